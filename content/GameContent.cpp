@@ -1,0 +1,12 @@
+#include "content/GameContent.h"
+
+#include "engine/scene/World.h"
+
+namespace content {
+
+void RegisterGameContent() {
+    // The boot scene; the game flow fills it in.
+    eng::Scenes::Register(kBootScene, [] { eng::GameObject::Create("Veltrano"); });
+}
+
+}  // namespace content

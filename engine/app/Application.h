@@ -1,0 +1,75 @@
+// The application: owns the world, the settings store and the engine services,
+// and runs the frame loop. The headless backend runs a fixed number of frames of
+// a fixed length as fast as the CPU allows; tests and --autoplay use it.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/prefs/SettingsStore.h"
+#include "engine/scene/World.h"
+
+namespace eng {
+
+struct AppOptions {
+    bool headless = true;
+    int64_t frames = -1;  // frames to run; -1 runs until Quit
+    uint64_t seed = 1;
+    std::filesystem::path dataDir;  // empty: the platform's save folder
+    float frameTime = 1.0f / 60.0f;  // seconds per headless frame
+    bool debug = false;
+    bool quiet = false;  // no summary line (tests)
+    bool inMemoryStore = false;  // tests that need no file behind the store
+};
+
+class Application {
+public:
+    explicit Application(AppOptions options);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    static Application* Current();
+    // Ends the loop at the end of this frame; the store is saved on the way out.
+    static void Quit();
+
+    // Loads the first scene (immediately, before any frame).
+    bool Boot(const std::string& firstScene);
+    // Runs frames until the frame budget is spent or Quit is called. Answers the
+    // process exit code.
+    int Run();
+    // Runs exactly n frames of the configured length (tests).
+    void RunFrames(int64_t n);
+    // Runs frames until `done` answers true or `maxFrames` have passed; true if done.
+    bool RunUntil(const std::function<bool()>& done, int64_t maxFrames);
+    // Saves the store (what a clean exit does).
+    void Shutdown();
+
+    World& world() { return *world_; }
+    SettingsStore& store() { return *store_; }
+    const AppOptions& options() const { return options_; }
+    int64_t FramesRun() const { return framesRun_; }
+    bool QuitRequested() const { return quit_; }
+
+    // The save folder used when --data-dir is not given.
+    static std::filesystem::path DefaultDataDir();
+
+private:
+    AppOptions options_;
+    std::unique_ptr<SettingsStore> store_;
+    std::unique_ptr<World> world_;
+    int64_t framesRun_ = 0;
+    bool quit_ = false;
+    bool shutDown_ = false;
+    Application* previous_ = nullptr;
+};
+
+// Installs the engine services (tweens, ...) into a world. The application does
+// it for its own world; tests that build a bare world call it themselves.
+void InstallEngineServices(World& world);
+
+}  // namespace eng

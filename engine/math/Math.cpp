@@ -1,0 +1,47 @@
+#include "engine/math/Math.h"
+
+#include <glm/gtx/euler_angles.hpp>
+
+namespace eng {
+
+float Mathf::DeltaAngle(float current, float target) {
+    float d = std::fmod(target - current, 360.0f);
+    if (d < 0) d += 360.0f;
+    if (d > 180.0f) d -= 360.0f;
+    return d;
+}
+
+Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
+
+Color Lerp(const Color& a, const Color& b, float t) {
+    t = Mathf::Clamp01(t);
+    return a + (b - a) * t;
+}
+
+Quaternion EulerToQuat(const Vector3& d) {
+    const Quaternion qx = glm::angleAxis(d.x * Mathf::Deg2Rad, Vector3(1, 0, 0));
+    const Quaternion qy = glm::angleAxis(d.y * Mathf::Deg2Rad, Vector3(0, 1, 0));
+    const Quaternion qz = glm::angleAxis(d.z * Mathf::Deg2Rad, Vector3(0, 0, 1));
+    return qy * qx * qz;
+}
+
+static float Wrap360(float deg) {
+    float w = std::fmod(deg, 360.0f);
+    if (w < 0) w += 360.0f;
+    // Values a hair under 360 read as 0, so a round trip of 0 stays 0.
+    if (w >= 360.0f - 1e-4f) w = 0.0f;
+    return w;
+}
+
+Vector3 QuatToEuler(const Quaternion& q) {
+    const glm::mat4 m = glm::mat4_cast(glm::normalize(q));
+    float y = 0, x = 0, z = 0;
+    glm::extractEulerAngleYXZ(m, y, x, z);
+    return {Wrap360(x * Mathf::Rad2Deg), Wrap360(y * Mathf::Rad2Deg), Wrap360(z * Mathf::Rad2Deg)};
+}
+
+Quaternion AngleAxis(float degrees, const Vector3& axis) {
+    return glm::angleAxis(degrees * Mathf::Deg2Rad, glm::normalize(axis));
+}
+
+}  // namespace eng

@@ -1,0 +1,54 @@
+// Scripted components: the frame callbacks, frame tasks and delayed calls.
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/Component.h"
+#include "engine/time/Task.h"
+
+namespace eng {
+
+class Collider;
+struct Collision;
+
+class Behaviour : public Component {
+public:
+    Behaviour() = default;
+    Behaviour(const Behaviour& other) : Component(other) {}
+    ~Behaviour() override = default;
+
+    // Behaviours with a lower order run earlier in each phase; same order keeps
+    // the order in which they were enabled. Read once, when first enabled.
+    virtual int ExecutionOrder() const { return 0; }
+
+    // Starts a frame task owned by this behaviour: it runs at once up to its first
+    // wait. Returns an id for StopCoroutine; 0 when the behaviour is not active
+    // or the task finished at once.
+    uint64_t StartCoroutine(Task task);
+    void StopCoroutine(uint64_t id);
+    void StopAllCoroutines();
+    // Calls `action` after `seconds` of scaled (or real) time, unless the
+    // behaviour is disabled or destroyed first.
+    uint64_t Invoke(std::function<void()> action, float seconds, bool realtime = false);
+
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnTriggerEnter(Collider* /*other*/) {}
+    virtual void OnTriggerStay(Collider* /*other*/) {}
+    virtual void OnTriggerExit(Collider* /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+
+private:
+    friend class World;
+    bool started_ = false;
+    bool listed_ = false;
+    int order_ = 0;
+    size_t listIndex_ = 0;
+};
+
+}  // namespace eng
