@@ -1,0 +1,65 @@
+// The persistent key-value settings store: int, float and string values per key,
+// kept in SQLite (one row per key in table prefs(key, kind, value)).
+//
+// Writes stay in memory until Save(); a save is one transaction, so a save that
+// has returned survives a crash or a power cut. Reading a key under another kind
+// than it was written with answers the default.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+
+    // Opens or creates dataDir/crushline.db. Never throws: a damaged or unreadable
+    // file is moved aside next to itself and the store starts from defaults;
+    // OpenMessage() then names both paths.
+    static std::unique_ptr<SettingsStore> Open(const std::filesystem::path& dataDir);
+    // A store with no file behind it (Save() succeeds and keeps nothing).
+    static std::unique_ptr<SettingsStore> InMemory();
+
+    virtual bool HasKey(std::string_view key) const = 0;
+    virtual int GetInt(std::string_view key, int defaultValue = 0) const = 0;
+    virtual float GetFloat(std::string_view key, float defaultValue = 0.0f) const = 0;
+    virtual std::string GetString(std::string_view key, std::string_view defaultValue = {}) const = 0;
+    virtual void SetInt(std::string_view key, int value) = 0;
+    virtual void SetFloat(std::string_view key, float value) = 0;
+    virtual void SetString(std::string_view key, std::string_view value) = 0;
+    virtual void DeleteKey(std::string_view key) = 0;
+    virtual void DeleteAll() = 0;
+    // Writes every pending change in one transaction. False when the disk refused it
+    // (the changes stay pending and the next save tries again).
+    virtual bool Save() = 0;
+
+    // The file behind the store (empty for an in-memory store).
+    virtual const std::filesystem::path& Path() const = 0;
+    // Non-empty when opening had to move a damaged file aside.
+    virtual const std::string& OpenMessage() const = 0;
+};
+
+// The store the game talks to: the one the application opened. Game code reads
+// and writes through these statics, like the engine store the design assumes.
+class Prefs {
+public:
+    static void SetCurrent(SettingsStore* store);
+    static SettingsStore* Current();
+
+    static bool HasKey(std::string_view key);
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    static bool Save();
+};
+
+}  // namespace eng

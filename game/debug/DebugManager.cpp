@@ -1,0 +1,17 @@
+#include "game/debug/DebugManager.h"
+
+#include "engine/prefs/SettingsStore.h"
+
+namespace game {
+
+namespace {
+bool gDebug = false;
+}
+
+bool DebugManager::IsDebug() { return gDebug; }
+void DebugManager::SetDebug(bool debug) { gDebug = debug; }
+
+bool DebugManager::IsRecordVideo() { return eng::Prefs::GetInt("PREF_IS_RECORD_VIDEO", 0) == 1; }
+bool DebugManager::IsShowUI() { return eng::Prefs::GetInt("PREF_IS_SHOW_UI", 1) == 1; }
+
+}  // namespace game

@@ -1,0 +1,259 @@
+#include "engine/prefs/SettingsStore.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <climits>
+#include <fstream>
+#include <functional>
+
+#include "tests/engine/prefs/PrefsTestDir.h"
+
+using eng::Prefs;
+using eng::SettingsStore;
+
+namespace {
+
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    std::unique_ptr<SettingsStore> Reopen() {
+        auto store = SettingsStore::Open(dir.path());
+        EXPECT_EQ(store->OpenMessage(), "");
+        return store;
+    }
+
+    PrefsTestDir dir;
+};
+
+// What the sqlite3 shell would answer, through a connection of its own.
+std::string QueryText(const std::filesystem::path& db, const char* sql) {
+    sqlite3* conn = nullptr;
+    std::string out;
+    if (sqlite3_open_v2(db.c_str(), &conn, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(conn, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW) {
+            const unsigned char* text = sqlite3_column_text(stmt, 0);
+            out = text ? reinterpret_cast<const char*>(text) : "";
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(conn);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(SettingsStoreTest, EveryKindRoundTripsThroughAReopenAndTheDataDirIsCreated) {
+    const auto nested = dir.path() / "a" / "b";
+    const std::string hostileKey = "K'); DROP TABLE prefs; --";
+    {
+        auto store = SettingsStore::Open(nested);
+        ASSERT_EQ(store->OpenMessage(), "");
+        EXPECT_EQ(store->Path(), nested / "crushline.db");
+        store->SetInt("MIN", INT_MIN);
+        store->SetInt("MAX", INT_MAX);
+        store->SetFloat("F", 0.1f);
+        store->SetFloat("NEG", -1.5e-30f);
+        store->SetString("S", "プレイヤー | \"quoted\"\nline");
+        store->SetString("EMPTY", "");
+        store->SetInt(hostileKey, 7);
+        ASSERT_TRUE(store->Save());
+    }
+    auto store = SettingsStore::Open(nested);
+    ASSERT_EQ(store->OpenMessage(), "");
+    EXPECT_EQ(store->GetInt("MIN"), INT_MIN);
+    EXPECT_EQ(store->GetInt("MAX"), INT_MAX);
+    EXPECT_EQ(store->GetFloat("F"), 0.1f);
+    EXPECT_EQ(store->GetFloat("NEG"), -1.5e-30f);
+    EXPECT_EQ(store->GetString("S"), "プレイヤー | \"quoted\"\nline");
+    EXPECT_TRUE(store->HasKey("EMPTY"));
+    EXPECT_EQ(store->GetString("EMPTY", "default"), "");
+    EXPECT_EQ(store->GetInt(hostileKey), 7);
+    EXPECT_FALSE(store->HasKey("ABSENT"));
+    EXPECT_EQ(store->GetInt("ABSENT", 42), 42);
+}
+
+TEST_F(SettingsStoreTest, ReadingUnderAnotherKindAnswersTheDefaultBeforeAndAfterReopen) {
+    auto store = Reopen();
+    store->SetInt("I", 5);
+    store->SetFloat("F", 2.5f);
+    store->SetString("S", "5");
+    // A key rewritten under another kind takes the new kind.
+    store->SetInt("CHANGED", 1);
+    store->SetString("CHANGED", "now text");
+
+    auto check = [](const SettingsStore& s) {
+        EXPECT_EQ(s.GetFloat("I", -1.0f), -1.0f);
+        EXPECT_EQ(s.GetString("I", "d"), "d");
+        EXPECT_EQ(s.GetInt("F", -1), -1);
+        EXPECT_EQ(s.GetString("F", "d"), "d");
+        EXPECT_EQ(s.GetInt("S", -1), -1);
+        EXPECT_EQ(s.GetFloat("S", -1.0f), -1.0f);
+        EXPECT_EQ(s.GetInt("CHANGED", -1), -1);
+        EXPECT_EQ(s.GetString("CHANGED"), "now text");
+        EXPECT_TRUE(s.HasKey("I") && s.HasKey("F") && s.HasKey("S"));
+    };
+    check(*store);
+    ASSERT_TRUE(store->Save());
+    auto reopened = SettingsStore::Open(dir.path());  // a second live instance reads the file
+    check(*reopened);
+}
+
+TEST_F(SettingsStoreTest, WritesAndDeletesAreNotDurableUntilSave) {
+    auto writer = Reopen();
+    writer->SetInt("A", 1);
+    writer->SetInt("B", 2);
+    EXPECT_FALSE(Reopen()->HasKey("A"));
+
+    ASSERT_TRUE(writer->Save());
+    EXPECT_EQ(Reopen()->GetInt("A"), 1);
+
+    writer->DeleteKey("A");
+    writer->SetInt("B", 3);
+    EXPECT_FALSE(writer->HasKey("A"));
+    {
+        auto other = Reopen();
+        EXPECT_EQ(other->GetInt("A"), 1);
+        EXPECT_EQ(other->GetInt("B"), 2);
+    }
+    ASSERT_TRUE(writer->Save());
+    auto other = Reopen();
+    EXPECT_FALSE(other->HasKey("A"));
+    EXPECT_EQ(other->GetInt("B"), 3);
+}
+
+TEST_F(SettingsStoreTest, SaveWritesOnlyTheKeysThatChanged) {
+    auto first = Reopen();
+    first->SetInt("MINE", 1);
+    first->SetInt("THEIRS", 1);
+    ASSERT_TRUE(first->Save());
+
+    auto second = Reopen();
+    second->SetInt("THEIRS", 2);
+    ASSERT_TRUE(second->Save());
+
+    // first still holds THEIRS = 1 in memory; saving its own change must not put it back.
+    first->SetInt("MINE", 10);
+    ASSERT_TRUE(first->Save());
+    auto check = Reopen();
+    EXPECT_EQ(check->GetInt("MINE"), 10);
+    EXPECT_EQ(check->GetInt("THEIRS"), 2);
+}
+
+TEST_F(SettingsStoreTest, DeleteAllThenSaveKeepsOnlyWhatWasWrittenAfterIt) {
+    auto store = Reopen();
+    for (const char* key : {"A", "B", "C"}) store->SetInt(key, 1);
+    ASSERT_TRUE(store->Save());
+
+    store->DeleteAll();
+    EXPECT_FALSE(store->HasKey("A"));
+    store->SetInt("B", 2);
+    store->DeleteKey("C");
+    store->SetInt("D", 4);
+    EXPECT_EQ(Reopen()->GetInt("A"), 1) << "DeleteAll reached the disk before Save";
+
+    ASSERT_TRUE(store->Save());
+    auto check = Reopen();
+    EXPECT_FALSE(check->HasKey("A"));
+    EXPECT_EQ(check->GetInt("B"), 2);
+    EXPECT_FALSE(check->HasKey("C"));
+    EXPECT_EQ(check->GetInt("D"), 4);
+    EXPECT_EQ(QueryText(dir.db(), "SELECT count(*) FROM prefs"), "2");
+}
+
+TEST_F(SettingsStoreTest, HasKeyFollowsSetDeleteAndSetAgain) {
+    auto store = Reopen();
+    EXPECT_FALSE(store->HasKey("K"));
+    store->SetFloat("K", 1.0f);
+    EXPECT_TRUE(store->HasKey("K"));
+    ASSERT_TRUE(store->Save());
+    store->DeleteKey("K");
+    EXPECT_FALSE(store->HasKey("K"));
+    store->SetString("K", "back");
+    ASSERT_TRUE(store->Save());
+    EXPECT_EQ(Reopen()->GetString("K"), "back");
+}
+
+TEST_F(SettingsStoreTest, FileHoldsPlainSqlValuesInWalMode) {
+    auto store = Reopen();
+    store->SetInt("I", 3);
+    store->SetFloat("F", 1.5f);
+    store->SetString("S", "x");
+    ASSERT_TRUE(store->Save());
+
+    EXPECT_EQ(QueryText(dir.db(), "PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(QueryText(dir.db(), "SELECT kind || ':' || typeof(value) || ':' || value FROM prefs WHERE key='I'"),
+              "int:integer:3");
+    EXPECT_EQ(QueryText(dir.db(), "SELECT kind || ':' || typeof(value) || ':' || value FROM prefs WHERE key='F'"),
+              "float:real:1.5");
+    EXPECT_EQ(QueryText(dir.db(), "SELECT kind || ':' || typeof(value) || ':' || value FROM prefs WHERE key='S'"),
+              "string:text:x");
+}
+
+TEST_F(SettingsStoreTest, SaveThatTheDiskRefusesReturnsFalseAndKeepsTheChangesPending) {
+    auto store = Reopen();
+    store->SetInt("A", 1);
+    store->DeleteKey("GONE");
+
+    // Another connection holds the write lock for longer than the store waits.
+    sqlite3* blocker = nullptr;
+    ASSERT_EQ(sqlite3_open(dir.db().c_str(), &blocker), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(blocker, "INSERT INTO prefs VALUES('GONE','int',9)", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(blocker, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_FALSE(store->Save());
+    sqlite3_exec(blocker, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(blocker);
+
+    EXPECT_EQ(store->GetInt("A"), 1);
+    EXPECT_TRUE(store->Save());
+    auto check = Reopen();
+    EXPECT_EQ(check->GetInt("A"), 1);
+    EXPECT_FALSE(check->HasKey("GONE"));
+}
+
+TEST_F(SettingsStoreTest, UnusableDataDirGivesAStoreThatWorksButReportsSaveFailures) {
+    const auto notADir = dir.path() / "file";
+    std::ofstream(notADir) << "x";
+    auto store = SettingsStore::Open(notADir);
+    ASSERT_NE(store, nullptr);
+    EXPECT_NE(store->OpenMessage().find(notADir.string()), std::string::npos) << store->OpenMessage();
+    store->SetInt("A", 1);
+    EXPECT_EQ(store->GetInt("A"), 1);
+    EXPECT_FALSE(store->Save());
+}
+
+TEST(SettingsStoreInMemory, KeepsValuesAndSavesWithoutAFile) {
+    auto store = SettingsStore::InMemory();
+    EXPECT_TRUE(store->Path().empty());
+    store->SetInt("A", 1);
+    EXPECT_TRUE(store->Save());
+    EXPECT_EQ(store->GetInt("A"), 1);
+    store->DeleteAll();
+    EXPECT_FALSE(store->HasKey("A"));
+}
+
+TEST(PrefsFacade, WithoutAStoreReadsAnswerDefaultsAndWritesAreIgnored) {
+    Prefs::SetCurrent(nullptr);
+    Prefs::SetInt("A", 1);
+    EXPECT_FALSE(Prefs::HasKey("A"));
+    EXPECT_EQ(Prefs::GetInt("A", 7), 7);
+    EXPECT_EQ(Prefs::GetFloat("A", 1.5f), 1.5f);
+    EXPECT_EQ(Prefs::GetString("A", "d"), "d");
+    EXPECT_FALSE(Prefs::Save());
+
+    auto store = SettingsStore::InMemory();
+    Prefs::SetCurrent(store.get());
+    EXPECT_EQ(Prefs::Current(), store.get());
+    Prefs::SetInt("A", 1);
+    Prefs::SetFloat("F", 2.0f);
+    Prefs::SetString("S", "s");
+    EXPECT_EQ(store->GetInt("A"), 1);
+    EXPECT_EQ(Prefs::GetFloat("F"), 2.0f);
+    EXPECT_EQ(Prefs::GetString("S"), "s");
+    Prefs::DeleteKey("A");
+    EXPECT_FALSE(Prefs::HasKey("A"));
+    Prefs::DeleteAll();
+    EXPECT_FALSE(Prefs::HasKey("S"));
+    EXPECT_TRUE(Prefs::Save());
+    Prefs::SetCurrent(nullptr);
+}
