@@ -19,7 +19,9 @@ public:
 
     // Opens or creates dataDir/crushline.db. Never throws: a damaged or unreadable
     // file is moved aside next to itself and the store starts from defaults;
-    // OpenMessage() then names both paths.
+    // OpenMessage() then names both paths. When no file can be used at all (the
+    // folder cannot be created, the file is locked), the store still works in memory,
+    // OpenMessage() says why, and Save() returns false.
     static std::unique_ptr<SettingsStore> Open(const std::filesystem::path& dataDir);
     // A store with no file behind it (Save() succeeds and keeps nothing).
     static std::unique_ptr<SettingsStore> InMemory();
@@ -44,7 +46,8 @@ public:
 };
 
 // The store the game talks to: the one the application opened. Game code reads
-// and writes through these statics, like the engine store the design assumes.
+// and writes through these statics. With no store set, reads answer their defaults,
+// writes are dropped (with one warning) and Save() returns false.
 class Prefs {
 public:
     static void SetCurrent(SettingsStore* store);

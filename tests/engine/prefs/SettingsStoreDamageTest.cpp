@@ -68,6 +68,8 @@ struct DamageCase {
     void (*prepare)(const PrefsTestDir&);
 };
 
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+
 class SettingsStoreDamage : public ::testing::TestWithParam<DamageCase> {};
 
 }  // namespace
