@@ -1,0 +1,43 @@
+// A headless application for tests: an in-memory (or temp-dir) store, the engine
+// services, fixed 1/60 s frames.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/app/Application.h"
+
+namespace testing_support {
+
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+inline eng::AppOptions QuietOptions() {
+    eng::AppOptions o;
+    o.headless = true;
+    o.quiet = true;
+    o.inMemoryStore = true;
+    return o;
+}
+
+class HeadlessTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    void Frames(int n) { app->RunFrames(n); }
+    eng::World& world() { return app->world(); }
+
+    std::unique_ptr<eng::Application> app;
+};
+
+}  // namespace testing_support
