@@ -55,6 +55,25 @@ inline bool Approximately(float a, float b) {
 float DeltaAngle(float current, float target);
 }  // namespace Mathf
 
+// A half-line: the picking rays of cameras and the physics ray casts.
+struct Ray {
+    Vector3 origin{0, 0, 0};
+    Vector3 direction{0, 0, 1};  // unit length
+    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+// An axis-aligned rectangle: x, y is the lower-left corner.
+struct Rect {
+    float x = 0, y = 0, width = 0, height = 0;
+    constexpr Rect() = default;
+    constexpr Rect(float x_, float y_, float w_, float h_) : x(x_), y(y_), width(w_), height(h_) {}
+    float xMax() const { return x + width; }
+    float yMax() const { return y + height; }
+    Vector2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+    bool Contains(Vector2 p) const { return p.x >= x && p.x <= xMax() && p.y >= y && p.y <= yMax(); }
+    friend constexpr bool operator==(const Rect&, const Rect&) = default;
+};
+
 Vector3 Lerp(const Vector3& a, const Vector3& b, float t);
 Color Lerp(const Color& a, const Color& b, float t);
 
