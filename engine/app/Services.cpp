@@ -1,9 +1,11 @@
 #include "engine/app/Application.h"
+#include "engine/platform/PublisherSdk.h"
 
 namespace eng {
 
-void InstallEngineServices(World& /*world*/) {
+void InstallEngineServices(World& world) {
     // Each engine module adds its service here as it lands (tweens, physics, ...).
+    world.AddService(std::make_unique<PublisherSdk>(world));
 }
 
 }  // namespace eng
