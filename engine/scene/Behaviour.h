@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/time/Task.h"
@@ -30,6 +31,8 @@ public:
     // Calls `action` after `seconds` of scaled (or real) time, unless the
     // behaviour is disabled or destroyed first.
     uint64_t Invoke(std::function<void()> action, float seconds, bool realtime = false);
+    // Drops every call of Invoke that has not run yet; other frame tasks go on.
+    void CancelInvoke();
 
     virtual void Start() {}
     virtual void Update() {}
@@ -49,6 +52,7 @@ private:
     bool listed_ = false;
     int order_ = 0;
     size_t listIndex_ = 0;
+    std::vector<uint64_t> invokes_;  // not copied: a copy has no pending calls
 };
 
 }  // namespace eng

@@ -55,7 +55,23 @@ Task InvokeAfter(float seconds, bool realtime, std::function<void()> action) {
 }  // namespace
 
 uint64_t Behaviour::Invoke(std::function<void()> action, float seconds, bool realtime) {
-    return StartCoroutine(InvokeAfter(seconds, realtime, std::move(action)));
+    const uint64_t id = StartCoroutine(InvokeAfter(seconds, realtime, std::move(action)));
+    if (id) {
+        // Forget calls that have already run, so the list stays short.
+        if (World* w = gameObject()->world()) {
+            std::erase_if(invokes_, [w](uint64_t t) { return !w->IsTaskRunning(t); });
+        }
+        invokes_.push_back(id);
+    }
+    return id;
+}
+
+void Behaviour::CancelInvoke() {
+    World* w = gameObject() ? gameObject()->world() : nullptr;
+    if (w) {
+        for (uint64_t id : invokes_) w->StopTask(id);
+    }
+    invokes_.clear();
 }
 
 }  // namespace eng

@@ -602,6 +602,12 @@ uint64_t World::DelayedCall(float seconds, std::function<void()> action, bool re
     return StartTask(nullptr, CallAfter(seconds, realtime, std::move(action)));
 }
 
+bool World::IsTaskRunning(uint64_t id) const {
+    for (const auto& t : tasks_)
+        if (t.id == id) return !t.cancelled;
+    return false;
+}
+
 size_t World::RunningTaskCount() const {
     size_t n = 0;
     for (const auto& t : tasks_) n += t.cancelled ? 0 : 1;

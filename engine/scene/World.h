@@ -102,6 +102,8 @@ public:
     // A call after a delay that belongs to no behaviour (kept until it runs).
     uint64_t DelayedCall(float seconds, std::function<void()> action, bool realtime = false);
     size_t RunningTaskCount() const;
+    // False once the task has ended, been stopped, or never existed.
+    bool IsTaskRunning(uint64_t id) const;
 
     // Systems
     int AddSystem(FramePhase phase, std::function<void()> step, int order = 0);

@@ -1,0 +1,60 @@
+#include "game/flow/GameManager.h"
+
+#include "engine/core/Log.h"
+#include "game/carwash/MetaGameScene.h"
+#include "game/minigame/MiniGameScene.h"
+#include "game/rewards/SkinSelectScene.h"
+#include "game/save/GameSaveData.h"
+#include "game/stage/MainScene.h"
+
+namespace game {
+
+const char* GameManager::StateName(StateType state) {
+    switch (state) {
+        case TITLE: return "TITLE";
+        case START: return "START";
+        case MAIN: return "MAIN";
+        case RESULT: return "RESULT";
+        case SKIN_SELECT: return "SKIN_SELECT";
+        case MINIGAME: return "MINIGAME";
+        case METAGAME: return "METAGAME";
+    }
+    return "?";
+}
+
+void GameManager::Start() { SetState(TITLE); }
+
+void GameManager::SetState(StateType state) {
+    // The screens called below already see the new state.
+    prevState_ = currentState_;
+    currentState_ = state;
+    switch (state) {
+        case TITLE:
+            if (MainScene* m = MainScene::Instance()) {
+                m->Hide();
+                m->Init();
+            }
+            if (SkinSelectScene* s = SkinSelectScene::Instance()) s->Hide();
+            GameSaveData::SetPrevHavePoint(GameSaveData::GetHavePoint(), true);
+            break;
+        case SKIN_SELECT:
+            if (MainScene* m = MainScene::Instance()) m->Hide();
+            if (SkinSelectScene* s = SkinSelectScene::Instance()) s->Show();
+            break;
+        case MINIGAME:
+            if (MainScene* m = MainScene::Instance()) m->Hide();
+            if (MiniGameScene* s = MiniGameScene::Instance()) s->Show();
+            break;
+        case METAGAME:
+            if (MainScene* m = MainScene::Instance()) m->Hide();
+            if (MetaGameScene* s = MetaGameScene::Instance()) s->Show();
+            break;
+        case START:
+        case MAIN:
+        case RESULT:
+            break;
+    }
+    eng::Log::Info(std::string("State: ") + StateName(state));
+}
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#include "game/stage/MainScene.h"
+
+#include "engine/time/Time.h"
+
+namespace game {
+
+// Every screen starts hidden; only the game state shows it.
+void MainScene::Awake() {
+    if (rootObj) rootObj->SetActive(false);
+}
+
+void MainScene::Show() {
+    showCount++;
+    Init();
+}
+
+void MainScene::Hide() {
+    hideCount++;
+    if (rootObj) rootObj->SetActive(false);
+}
+
+void MainScene::Init() {
+    initCount++;
+    if (rootObj) rootObj->SetActive(true);
+    eng::Time::SetTimeScale(1.0f);
+}
+
+}  // namespace game
