@@ -1,0 +1,66 @@
+#include "game/flow/TitleScene.h"
+
+#include "engine/core/Random.h"
+#include "engine/prefs/SettingsStore.h"
+#include "engine/scene/Texted.h"
+#include "engine/scene/Transform.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/Veltrano.h"
+#include "game/save/GameSaveData.h"
+
+namespace game {
+
+void TitleScene::GiveRandomCountry() { GameSaveData::SetPlayerCountry(eng::Random::Range(0, 20), true); }
+
+void TitleScene::Awake() {
+    Hide();
+    SetProfileRootActive(false);
+    if (eng::Prefs::GetInt(PREF_OPEN_PROFILE, 0) == 0) {
+        GiveRandomCountry();
+        eng::Prefs::SetInt(PREF_OPEN_PROFILE, 1);
+        eng::Prefs::Save();
+    }
+    int variant = 0;
+    if (Veltrano* v = eng::FindObjectOfType<Veltrano>()) {
+        const int t = v->GetTestType();
+        variant = (t >= 1 && t <= 4) ? t : 0;
+    }
+    if (auto* label = dynamic_cast<eng::Texted*>(debugABtestInfoText.Get()))
+        label->SetText("A/B testing [variant " + std::to_string(variant) + "]");
+}
+
+void TitleScene::Show() {
+    if (rootObj) rootObj->SetActive(true);
+}
+
+void TitleScene::Hide() {
+    if (rootObj) rootObj->SetActive(false);
+}
+
+void TitleScene::ClickPlayButton() {
+    if (eng::Prefs::GetInt(PREF_OPEN_PROFILE, 0) == 0) {
+        GiveRandomCountry();
+        SetProfileRootActive(true);
+        return;
+    }
+    if (GameManager* gm = GameManager::Instance()) gm->SetState(GameManager::START);
+    Hide();
+    GameSaveData::SetSelectMainGameMode(GameSaveData::MainGameMode::MAIN);
+}
+
+void TitleScene::ClickProfileOKButton() {
+    if (profileObj && profileObj->IsBlankSpace()) return;
+    if (GameManager* gm = GameManager::Instance()) gm->SetState(GameManager::START);
+    Hide();
+    GameSaveData::SetSelectMainGameMode(GameSaveData::MainGameMode::MAIN);
+    SetProfileRootActive(false);
+    eng::Prefs::SetInt(PREF_OPEN_PROFILE, 1);
+    eng::Prefs::Save();
+}
+
+void TitleScene::SetProfileRootActive(bool active) {
+    if (!profileObj) return;
+    if (eng::Transform* parent = profileObj->transform()->Parent()) parent->gameObject()->SetActive(active);
+}
+
+}  // namespace game

@@ -1,0 +1,33 @@
+// The title overlay of the main stage: the play button, and on a first run the
+// profile prompt.
+#pragma once
+
+#include "engine/scene/GameObject.h"
+#include "game/core/SingletonCustom.h"
+#include "game/flow/ProfileScript.h"
+
+namespace game {
+
+class TitleScene : public SingletonCustom<TitleScene> {
+public:
+    static inline const char* PREF_OPEN_PROFILE = "PREF_OPEN_PROFILE";
+
+    eng::Ref<eng::GameObject> rootObj;
+    // The profile panel; its parent object is the panel's root.
+    eng::Ref<ProfileScript> profileObj;
+    eng::Ref<eng::Component> debugABtestInfoText;
+
+    void Show();
+    void Hide();
+    void ClickPlayButton();
+    void ClickProfileOKButton();
+
+protected:
+    void Awake() override;
+
+private:
+    void SetProfileRootActive(bool active);
+    static void GiveRandomCountry();
+};
+
+}  // namespace game
