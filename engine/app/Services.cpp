@@ -1,10 +1,12 @@
 #include "engine/app/Application.h"
+#include "engine/input/InputService.h"
 #include "engine/platform/PublisherSdk.h"
 
 namespace eng {
 
 void InstallEngineServices(World& world) {
     // Each engine module adds its service here as it lands (tweens, physics, ...).
+    InstallInput(world);
     world.AddService(std::make_unique<PublisherSdk>(world));
 }
 
