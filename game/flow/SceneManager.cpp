@@ -1,6 +1,7 @@
 #include "game/flow/SceneManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "game/core/StateBaseClass.h"
@@ -103,6 +104,8 @@ void SceneManager::PressBackKey() {
     top(BACK_KEY);
 }
 
-void SceneManager::Update() {}
+void SceneManager::Update() {
+    if (eng::Input::GetKeyDown(eng::KeyCode::Escape)) PressBackKey();
+}
 
 }  // namespace game

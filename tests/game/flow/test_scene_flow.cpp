@@ -2,6 +2,7 @@
 // TITLE, and the layer stack and state switches behave as the screens rely on.
 #include <gtest/gtest.h>
 
+#include "engine/input/InputScript.h"
 #include "engine/scene/Colored.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -188,12 +189,15 @@ TEST_F(SceneFlowTest, LayerStackFindsItsOwnCallbackAndTheBackKeyCallsTheTop) {
     const size_t base = sm->mLayerCloseList.size();
     sm->AddNowLayerCloseCallBack(SceneManager::LayerClose(d, &Dialog::Close));
     EXPECT_TRUE(sm->GetNowLayerCloseCallBack() == SceneManager::LayerClose(d, &Dialog::Close));
-    sm->PressBackKey();
+    eng::InputScript::TapKey(eng::KeyCode::Escape);
+    Frames(1);
     EXPECT_EQ(d->calls, 1);
     EXPECT_EQ(d->last, SceneManager::BACK_KEY);
     EXPECT_EQ(sm->mLayerCloseList.size(), base);
     // Only the content scene's do-nothing layer: nothing happens, nothing pops.
-    sm->PressBackKey();
+    Frames(1);
+    eng::InputScript::TapKey(eng::KeyCode::Escape);
+    Frames(2);
     EXPECT_EQ(d->calls, 1);
     EXPECT_EQ(sm->mLayerCloseList.size(), base);
 }
