@@ -1,12 +1,9 @@
 #include "content/GameContent.h"
 
-#include "engine/scene/World.h"
+#include "content/flow/FlowScenes.h"
 
 namespace content {
 
-void RegisterGameContent() {
-    // The boot scene; the game flow fills it in.
-    eng::Scenes::Register(kBootScene, [] { eng::GameObject::Create("Veltrano"); });
-}
+void RegisterGameContent() { RegisterFlowScenes(); }
 
 }  // namespace content
