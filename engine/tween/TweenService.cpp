@@ -59,6 +59,12 @@ Vector3 ShakeOffset(const TweenRecord& r, float t) {
     return glm::mix(point(k), point(k + 1), f);
 }
 
+// The subject of a transform tween; tinted subjects are reached through `colored`.
+Transform* SubjectTransform(const TweenRecord& r) {
+    if (r.colored || !r.subject.IsValid()) return nullptr;
+    return static_cast<Transform*>(ObjectDB::Get(r.subject));
+}
+
 }  // namespace
 
 TweenHandle TweenService::Create(TweenKind kind, Component* subject, float seconds) {
@@ -118,7 +124,7 @@ bool TweenService::StillRunning(uint32_t index, uint32_t serial) const {
 // --------------------------------------------------------------- values
 
 void TweenService::Begin(TweenRecord& r) {
-    Transform* t = r.subject.IsValid() ? static_cast<Transform*>(ObjectDB::Get(r.subject)) : nullptr;
+    Transform* t = SubjectTransform(r);
     switch (r.kind) {
         case TweenKind::Call: return;
         case TweenKind::Value:
@@ -180,7 +186,7 @@ void TweenService::Begin(TweenRecord& r) {
 void TweenService::Apply(TweenRecord& r, float t) {
     const float p = r.backwards ? 1 - t : t;
     const float e = EaseValue(r.ease, p);
-    Transform* tr = r.subject.IsValid() ? static_cast<Transform*>(ObjectDB::Get(r.subject)) : nullptr;
+    Transform* tr = SubjectTransform(r);
     const Vector4 mixed = r.start + (r.end - r.start) * e;
     switch (r.kind) {
         case TweenKind::Call: return;
