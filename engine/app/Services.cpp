@@ -1,12 +1,14 @@
 #include "engine/app/Application.h"
 #include "engine/input/InputService.h"
 #include "engine/platform/PublisherSdk.h"
+#include "engine/tween/Tween.h"
 
 namespace eng {
 
 void InstallEngineServices(World& world) {
     // Each engine module adds its service here as it lands (tweens, physics, ...).
     InstallInput(world);
+    InstallTweens(world);
     world.AddService(std::make_unique<PublisherSdk>(world));
 }
 
