@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/Tween.h"
 #include "engine/scene/World.h"
 #include "game/core/StateBaseClass.h"
 #include "game/debug/DebugManager.h"
@@ -48,6 +49,7 @@ void SceneManager::LoadScene(SceneType scene) {
 
     mLayerCloseList.clear();
     CancelInvoke();
+    eng::Tween::KillAll();
 
     mBeforLastScene = mPrevScene;
     mPrevScene = mNowScene;

@@ -1,6 +1,7 @@
 #include "game/stage/MainScene.h"
 
 #include "engine/time/Time.h"
+#include "engine/tween/Tween.h"
 
 namespace game {
 
@@ -16,6 +17,7 @@ void MainScene::Show() {
 
 void MainScene::Hide() {
     hideCount++;
+    eng::Tween::Kill(gameObject());
     if (rootObj) rootObj->SetActive(false);
 }
 
