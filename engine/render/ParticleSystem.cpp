@@ -302,7 +302,8 @@ void ParticleSystem::StepOnce(float dt) {
         cycleTime_ += h;
         left -= h;
         emitCarry_ += rateOverTime * h;
-        while (emitCarry_ >= 1.0f) {
+        // A little slack, so 20 per second for a second is 20 and not 19.
+        while (emitCarry_ >= 1.0f - 1e-4f) {
             EmitOne();
             emitCarry_ -= 1.0f;
         }
