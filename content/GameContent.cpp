@@ -1,9 +1,13 @@
 #include "content/GameContent.h"
 
 #include "content/flow/FlowScenes.h"
+#include "content/showcase/Showcase.h"
 
 namespace content {
 
-void RegisterGameContent() { RegisterFlowScenes(); }
+void RegisterGameContent() {
+    RegisterFlowScenes();
+    RegisterShowcase();
+}
 
 }  // namespace content
