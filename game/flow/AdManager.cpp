@@ -1,11 +1,13 @@
 #include "game/flow/AdManager.h"
 
-#include "engine/platform/LocalNotifications.h"
+#include "engine/platform/Device.h"
 
 namespace game {
 
 void AdManager::SettingLocalPush() { LocalPushNotification::AllClear(); }
 
-void LocalPushNotification::AllClear() { eng::LocalNotifications::ClearAll(); }
+bool AdManager::IsEnglishLanguage() const { return eng::Device::SystemLanguage() != "ja"; }
+
+void LocalPushNotification::AllClear() { eng::Device::ClearNotifications(); }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "game/flow/Veltrano.h"
 
+#include "engine/app/Settings.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/PublisherSdk.h"
 #include "engine/scene/Texted.h"
 #include "engine/scene/World.h"
@@ -113,6 +115,11 @@ bool Veltrano::ResultInterstitialGate(int level) {
     if (!CanShowInterstitial()) return false;
     if (AdManager* ads = AdManager::Instance()) ads->ShowInterstitial();
     return true;
+}
+
+void Veltrano::ShowPrivacyPolicy() {
+    // The address is a setting; Device::OpenURL refuses anything but http(s).
+    eng::Device::OpenURL(eng::Settings::GetString("privacy_policy_url", "https://crushline.example/privacy"));
 }
 
 void Veltrano::SetLoadingText(const std::string& text) {
