@@ -1,5 +1,6 @@
 #include "game/flow/SceneManager.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Transform.h"
@@ -29,6 +30,9 @@ void SceneManager::Start() {
     mSceneObjectPref = {};
     mPrevScene = mNowScene = mNextScene = mBeforLastScene = START_SCENE;
     NextScene(START_SCENE, LoadingManager::IN_IMMEDIATE, false, 0);
+    // A phone has no gyroscope or compass use here and none is opened.
+    eng::Application::SetVSyncCount(0);
+    eng::Application::SetTargetFrameRate(60);
     // The game's log lines are for development: a normal run keeps them quiet,
     // --debug keeps them on.
     if (!DebugManager::IsDebug()) eng::Log::SetEnabled(false);
