@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -42,6 +43,7 @@ Application::Application(AppOptions options) : options_(std::move(options)), pre
 Application::~Application() {
     Shutdown();
     world_.reset();
+    if (window_) Device::CloseHaptics();
     window_.reset();
     if (Prefs::Current() == store_.get()) Prefs::SetCurrent(nullptr);
     store_.reset();
@@ -113,6 +115,11 @@ bool Application::OpenWindow(std::string* error) {
         return false;
     }
     Screen::SetSize(window_->drawableWidth(), window_->drawableHeight());
+    if (!shot) {
+        // A played window reaches the real device: rumble, the browser.
+        Device::OpenHaptics();
+        Device::SetSystemServicesEnabled(true);
+    }
     renderSystem_ = world_->AddSystem(FramePhase::Render, [this] { window_->renderer().Render(); });
     return true;
 }
