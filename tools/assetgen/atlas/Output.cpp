@@ -7,6 +7,26 @@
 #include <stdexcept>
 #include <system_error>
 
+#ifdef ATLAS_HAVE_ZLIB
+#include <zlib.h>
+
+#include <cstdlib>
+
+// zlib deflates the PNG data several times faster than stb's own encoder.
+static unsigned char* AtlasDeflate(unsigned char* data, int len, int* outLen, int quality) {
+    uLongf size = compressBound(static_cast<uLong>(len));
+    auto* out = static_cast<unsigned char*>(std::malloc(size));
+    if (!out) return nullptr;
+    if (compress2(out, &size, data, static_cast<uLong>(len), std::clamp(quality, 1, 9)) != Z_OK) {
+        std::free(out);
+        return nullptr;
+    }
+    *outLen = static_cast<int>(size);
+    return out;
+}
+#define STBIW_ZLIB_COMPRESS AtlasDeflate
+#endif
+
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
@@ -31,6 +51,7 @@ void ReplaceWith(const fs::path& tmp, const fs::path& path) {
 void WritePng(const fs::path& path, int w, int h, const std::vector<uint8_t>& rgba) {
     // Level 6 packs nearly as small as the default and is much quicker on big sheets.
     stbi_write_png_compression_level = 6;
+    stbi_write_force_png_filter = 2;  // "up": the quickest here and packs the flat art best
     const fs::path tmp = path.string() + ".tmp";
     if (!stbi_write_png(tmp.string().c_str(), w, h, 4, rgba.data(), w * 4)) {
         std::error_code ec;

@@ -6,6 +6,8 @@
 //
 // --pages also cuts the contact sheet into pages; --list prints the table
 // (name, atlas, size, borders, what it shows) and draws nothing.
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -14,6 +16,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tools/assetgen/atlas/Catalog.h"
@@ -40,6 +43,31 @@ void Validate(const std::vector<SpriteDef>& defs) {
         }
         if (!d.draw) throw std::runtime_error("sprite " + d.name + " has no drawing");
     }
+}
+
+// Runs job(i) for every i below n on a few threads. Each job writes only its own
+// slot, so the output does not depend on which thread ran what. The first failure
+// is rethrown once every thread has stopped.
+template <typename Job>
+void ParallelFor(size_t n, Job job) {
+    const size_t workers = std::min<size_t>(n, std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    std::atomic<size_t> next{0};
+    std::exception_ptr failure;
+    std::atomic<bool> failed{false};
+    auto work = [&] {
+        for (size_t i = next++; i < n && !failed; i = next++) {
+            try {
+                job(i);
+            } catch (...) {
+                if (!failed.exchange(true)) failure = std::current_exception();
+            }
+        }
+    };
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < workers; ++t) pool.emplace_back(work);
+    work();
+    for (auto& th : pool) th.join();
+    if (failure) std::rethrow_exception(failure);
 }
 
 int Run(int argc, char** argv) {
@@ -76,12 +104,12 @@ int Run(int argc, char** argv) {
     fs::create_directories(outDir);
 
     std::vector<DrawnSprite> drawn(defs.size());
-    for (size_t i = 0; i < defs.size(); ++i) {
+    ParallelFor(defs.size(), [&](size_t i) {
         const auto& d = defs[i];
         Canvas canvas(d.w, d.h);
         d.draw(canvas, font);
         drawn[i] = {d.name, d.w, d.h, d.border, canvas.ToRgba8()};
-    }
+    });
 
     // Atlases in the order the table first names them.
     std::vector<std::string> order;
@@ -90,16 +118,21 @@ int Run(int argc, char** argv) {
         if (!groups.count(defs[i].atlas)) order.push_back(defs[i].atlas);
         groups[defs[i].atlas].push_back(drawn[i]);
     }
-    for (const auto& name : order) {
-        const AtlasImage atlas = Pack(name, groups[name]);
-        WriteAtlas(outDir, atlas);
-        std::printf("assetgen_atlas: %s.png %dx%d, %zu sprites\n", name.c_str(), atlas.width, atlas.height,
-                    atlas.sprites.size());
-    }
-
     std::vector<SheetEntry> sheet;
     for (size_t i = 0; i < defs.size(); ++i) sheet.push_back({&drawn[i], defs[i].atlas});
-    WriteContactSheet(outDir / "contact_sheet.png", sheet, font, pageDir);
+    // Each atlas, and the contact sheet as the last job.
+    std::vector<std::string> report(order.size());
+    ParallelFor(order.size() + 1, [&](size_t i) {
+        if (i == order.size()) {
+            WriteContactSheet(outDir / "contact_sheet.png", sheet, font, pageDir);
+            return;
+        }
+        const AtlasImage atlas = Pack(order[i], groups.at(order[i]));
+        WriteAtlas(outDir, atlas);
+        report[i] = order[i] + ".png " + std::to_string(atlas.width) + "x" + std::to_string(atlas.height) + ", " +
+                    std::to_string(atlas.sprites.size()) + " sprites";
+    });
+    for (const auto& line : report) std::printf("assetgen_atlas: %s\n", line.c_str());
 
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::printf("assetgen_atlas: %zu sprites in %zu atlases, %.0f ms\n", defs.size(), order.size(), ms);
