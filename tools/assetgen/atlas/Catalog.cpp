@@ -201,14 +201,16 @@ void RouletteArrow(Canvas& c, const Font&) {
 
 void TitleLogo(Canvas& c, const Font& f) {
     const float w = static_cast<float>(c.Width()), h = static_cast<float>(c.Height());
-    const float cap = h * 0.42f;
-    const Shape t = f.Text("CRUSHLINE", {w / 2, h * 0.46f}, cap, w - 40, cap * 0.3f);
+    const float cap = h * 0.4f;
+    const float hammer = h * 0.62f;
+    const float cx = (w - hammer * 0.55f) / 2, cy = h * 0.56f;
+    const Shape t = f.Text("CRUSHLINE", {cx, cy}, cap, w - hammer * 0.55f - 40, cap * 0.3f);
     c.Fill(Translate(Grow(t, cap * 0.18f), {0, cap * 0.14f}), Shade(pal::kOrange, 0.55f));
     c.Fill(Grow(t, cap * 0.18f), pal::kInk);
-    c.Fill(t, VerticalGradient(pal::kYellow, pal::kOrange, h * 0.46f - cap / 2, h * 0.46f + cap / 2));
-    c.Fill(Intersect(t, RoundRect(0, 0, w, h * 0.46f - cap * 0.1f, 0)), WithAlpha(pal::kWhite, 0.35f));
-    const Pen p = Pen::Region(w * 0.82f, h * 0.62f, h * 0.34f);
-    glyph::Hammer(c, p);
+    c.Fill(t, VerticalGradient(pal::kYellow, pal::kOrange, cy - cap / 2, cy + cap / 2));
+    c.Fill(Intersect(t, RoundRect(0, 0, w, cy - cap * 0.1f, 0)), WithAlpha(pal::kWhite, 0.35f));
+    // The hammer comes down on the last letter.
+    glyph::Hammer(c, Pen::Region(w - hammer - 4, 2, hammer));
 }
 
 // The little triangle and caption that say "touch to begin" in a mini-game.
@@ -407,6 +409,10 @@ std::vector<SpriteDef> BuildCatalog(const Font& font) {
     add("white_rounded_rect", kCommon, 64, 64, {24, 24, 24, 24}, "white rounded rectangle: shades over buttons",
         [](Canvas& c, const Font&) { c.Fill(RoundRect(0, 0, 64, 64, 22), pal::kWhite); });
     add("white_glow", kCommon, 128, 128, kPlain, "soft white glow", SoftGlow);
+    add("white_star", kCommon, 64, 64, kPlain, "white five-point star (confetti, sparkles)",
+        [](Canvas& c, const Font&) { c.Fill(Grow(Star({32, 34}, 27, 12, 5), 2), pal::kWhite); });
+    add("white_sparkle", kCommon, 64, 64, kPlain, "white four-point sparkle",
+        [](Canvas& c, const Font&) { c.Fill(Grow(Star({32, 32}, 29, 6, 4), 1), pal::kWhite); });
 
     // ---- Result screen bits ---------------------------------------------------------------------------------------
     add("stage_icon", kCommon, 80, 80, kPlain, "level of the group of five: green disc", [](Canvas& c, const Font&) {
@@ -516,6 +522,8 @@ std::vector<SpriteDef> BuildCatalog(const Font& font) {
         add("crusher_icon_" + std::to_string(n), kItems, 160, 160, kPlain, "crusher " + std::to_string(n) + ": " + CrusherWhat(n),
             [n](Canvas& c, const Font&) { DrawCrusher(c, Pen::Fit(c), n); });
     }
+    add("gift_box", kPictures, 192, 192, kPlain, "gift box of the gift-box screen: red with a yellow ribbon",
+        [](Canvas& c, const Font&) { glyph::Gift(c, Pen::Fit(c)); });
     add("treasure_box_coin", kItems, 180, 180, kPlain, "treasure box of the coin treasure: chest spilling coins",
         [](Canvas& c, const Font&) { DrawTreasureBox(c, Pen::Fit(c), -1); });
     add("treasure_box_stage3", kItems, 180, 180, kPlain, "treasure box of the first treasure crusher (17)",

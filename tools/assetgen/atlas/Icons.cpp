@@ -105,10 +105,10 @@ void Hand(Canvas& c, const Pen& p) {
 }
 
 void Question(Canvas& c, const Pen& p, Rgba fill) {
-    const Shape hook = Intersect(p.Ring(50, 34, 20, 13), Unite(p.Rect(0, 0, 100, 36), p.Rect(50, 0, 100, 60)));
-    const Shape stem = p.Line({{64, 46}, {50, 56}, {50, 64}}, 6.5f);
-    const Shape dot = p.Circle(50, 84, 8);
-    Sticker(c, Unite({hook, stem, dot}), fill, Line(p));
+    std::vector<V2> hook = Arc(50, 34, 17, 165, -55);
+    hook.push_back({50, 56});
+    hook.push_back({50, 62});
+    Sticker(c, Unite(p.Line(hook, 7), p.Circle(50, 82, 8.5f)), fill, Line(p));
 }
 
 void Exclamation(Canvas& c, const Pen& p, Rgba fill) {

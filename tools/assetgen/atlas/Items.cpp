@@ -136,7 +136,7 @@ void DrawCrusher(Canvas& c, const Pen& p, int n) {
     const CrusherLook& look = kCrushers[n];
     const Pen in{p.ox + p.L(6), p.oy + p.L(8), p.k * 0.88f};
     if (look.deco == Deco::Boss) {
-        c.FillSoft(p.Circle(50, 54, 40), WithAlpha(Hex(look.accent), 0.35f), p.L(8));
+        c.FillSoft(p.Circle(50, 54, 40), WithAlpha(Tint(Hex(look.body), 0.35f), 0.45f), p.L(8));
     }
     DrawKind(c, in, look.kind, Hex(look.body), Hex(look.accent));
     switch (look.deco) {
@@ -158,7 +158,7 @@ void DrawCrusher(Canvas& c, const Pen& p, int n) {
 
 void DrawTreasureBox(Canvas& c, const Pen& p, int crusher) {
     const bool coins = crusher < 0 || crusher >= kCrusherCount;
-    const Rgba glow = coins ? pal::kGold : Hex(kCrushers[crusher].accent);
+    const Rgba glow = coins ? pal::kGold : Hex(kCrushers[crusher].body);
     c.FillSoft(p.Circle(50, 52, 42), WithAlpha(Tint(glow, 0.3f), 0.55f), p.L(6));
     if (coins) {
         glyph::Chest(c, Pen{p.ox + p.L(6), p.oy + p.L(10), p.k * 0.88f}, pal::kBrown, pal::kGold, true);
@@ -184,6 +184,15 @@ constexpr const char* kBackgrounds[kBackgroundCount] = {
     "candy stripes", "mint polka dots (daily bonus)", "yellow checkerboard (daily bonus)", "ocean waves (daily bonus)",
     "desert dunes (daily bonus)", "snowy hills (daily bonus)",
 };
+
+// A fixed scatter of points in 0..1: the same stars and snowflakes on every run.
+float Scatter(int i, int salt) {
+    uint32_t h = static_cast<uint32_t>(i) * 2654435761u + static_cast<uint32_t>(salt) * 40503u + 0x9E3779B9u;
+    h ^= h >> 15;
+    h *= 2246822519u;
+    h ^= h >> 13;
+    return (h & 0xFFFFFF) / static_cast<float>(0x1000000);
+}
 
 struct Scene {
     Canvas& c;
@@ -249,7 +258,7 @@ void DrawBackground(Canvas& c, Box box, int n, float corner) {
         case 3:
             s.Sky(Hex(0x101A44), Hex(0x3B3F8F));
             for (int i = 0; i < 24; ++i) {
-                const float u = std::fmod(i * 0.37f + 0.05f, 1.0f), v = std::fmod(i * 0.53f + 0.03f, 0.8f);
+                const float u = 0.04f + 0.92f * Scatter(i, 1), v = 0.04f + 0.72f * Scatter(i, 2);
                 s.Fill(Star(s.P(u, v), s.S() * (i % 4 == 0 ? 0.04f : 0.022f), s.S() * 0.01f, 4), WithAlpha(pal::kWhite, 0.9f));
             }
             s.Fill(Subtract(s.Disc(0.7f, 0.25f, 0.14f), s.Disc(0.76f, 0.21f, 0.12f)), Hex(0xFFF2A8));
@@ -308,7 +317,7 @@ void DrawBackground(Canvas& c, Box box, int n, float corner) {
             s.Fill(s.Hill(0.75f, 0.6f, 0.7f), Hex(0xF2F8FF));
             s.Fill(s.Hill(0.2f, 0.7f, 0.7f), pal::kWhite);
             for (int i = 0; i < 18; ++i) {
-                const float u = std::fmod(i * 0.41f + 0.07f, 1.0f), v = std::fmod(i * 0.29f + 0.05f, 0.7f);
+                const float u = 0.04f + 0.92f * Scatter(i, 3), v = 0.04f + 0.66f * Scatter(i, 4);
                 s.Fill(s.Disc(u, v, i % 3 == 0 ? 0.025f : 0.015f), pal::kWhite);
             }
             break;

@@ -92,17 +92,26 @@ void DrawMiniGame(Canvas& c, const Pen& p, int n) {
         case 4: {  // fallen leaves
             Card(c, p, Hex(0xC8E6A0), Hex(0x9CCB6E));
             const Rgba cols[3] = {pal::kOrange, pal::kRed, pal::kYellow};
-            for (int i = 0; i < 10; ++i) Leaf(c, p, 16 + std::fmod(i * 29.0f, 66.0f), 56 + std::fmod(i * 17.0f, 34.0f), i * 47.0f, cols[i % 3]);
-            Sticker(c, p.Seg(80, 10, 44, 62, 2.5f), Hex(0xD9954C), line);
-            Sticker(c, p.Rot(p.Rect(28, 58, 56, 66, 2), 42, 62, -40), pal::kSilver, line);
+            for (int i = 0; i < 10; ++i) Leaf(c, p, 14 + std::fmod(i * 29.0f, 60.0f), 60 + std::fmod(i * 17.0f, 30.0f), i * 47.0f, cols[i % 3]);
+            // A rake: the handle, a bar and its tines, leaning on the pile.
+            const Shape tines = Unite({p.Rect(44, 44, 84, 50, 3), p.Rect(46, 48, 50, 60, 1.5f), p.Rect(56, 48, 60, 60, 1.5f),
+                                       p.Rect(66, 48, 70, 60, 1.5f), p.Rect(76, 48, 80, 60, 1.5f)});
+            Sticker(c, p.Rot(tines, 64, 48, -20), pal::kSilver, line);
+            Sticker(c, p.Seg(30, 10, 62, 48, 3), Hex(0xD9954C), line);
             break;
         }
         case 5: {  // litter
             Card(c, p, Hex(0x9FE6A8), Hex(0x6FD27E));
-            Sticker(c, Unite(p.Ellipse(62, 62, 24, 26), p.Rect(54, 28, 70, 40, 4)), Hex(0x3A3F55), line);
-            c.Fill(p.Seg(54, 36, 70, 32, 2), pal::kYellow);
-            Sticker(c, p.Rot(p.Rect(14, 66, 26, 86, 3), 20, 76, 60), pal::kRed, p.L(3));
-            Sticker(c, Grow(p.Poly({{18, 30}, {36, 24}, {34, 42}, {16, 44}}), p.L(1)), pal::kWhite, p.L(3));
+            const Rgba bag = Hex(0x3E7C5A);
+            Sticker(c, Unite({p.Ellipse(60, 64, 26, 24), p.Rect(54, 30, 66, 46, 4),
+                              Grow(p.Poly({{52, 32}, {44, 22}, {56, 28}}), p.L(2)), Grow(p.Poly({{68, 32}, {76, 22}, {64, 28}}), p.L(2))}),
+                    bag, line);
+            c.Fill(p.Rect(52, 40, 68, 44, 2), pal::kYellow);
+            c.Fill(p.Rot(p.Ellipse(50, 60, 4, 10), 50, 60, 20), WithAlpha(pal::kWhite, 0.35f));
+            Sticker(c, p.Rot(p.Rect(12, 70, 24, 88, 3), 18, 79, 65), pal::kRed, p.L(3));
+            c.Fill(p.Rot(p.Rect(12, 75, 24, 78), 18, 79, 65), pal::kWhite);
+            Sticker(c, Grow(p.Poly({{16, 30}, {32, 24}, {34, 40}, {14, 44}}), p.L(1)), pal::kWhite, p.L(3));
+            Sticker(c, p.Circle(26, 58, 5), Hex(0xB0703C), p.L(2.5f));
             break;
         }
         case 6: {  // excavator
