@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 
 namespace eng {
 
@@ -29,6 +30,7 @@ Application::Application(AppOptions options) : options_(std::move(options)), pre
     Prefs::SetCurrent(store_.get());
     world_ = std::make_unique<World>();
     InstallEngineServices(*world_);
+    Input::SetDevelopmentKeysEnabled(options_.debug);
 }
 
 Application::~Application() {
