@@ -7,6 +7,8 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 
 namespace eng {
 
@@ -194,6 +196,38 @@ float Font::Kerning(char32_t previous, char32_t c, float size, FontStyle style) 
     if (!face || !previous) return 0;
     const int k = TTF_GetFontKerningSizeGlyphs32(face->font, static_cast<Uint32>(previous), static_cast<Uint32>(c));
     return static_cast<float>(k) * size / static_cast<float>(kRasterSize);
+}
+
+std::shared_ptr<Texture2D> Font::texture() {
+    if (!texture_) {
+        texture_ = std::make_shared<Texture2D>(atlasWidth_, atlasHeight_);
+        texture_->name = name_ + " glyphs";
+        texture_->filterMode = FilterMode::Bilinear;
+        textureVersion_ = 0;
+    }
+    if (textureVersion_ != version_) {
+        if (texture_->width() != atlasWidth_ || texture_->height() != atlasHeight_)
+            texture_->Resize(atlasWidth_, atlasHeight_);
+        // Our rows run top down; the texture's bottom up.
+        const size_t row = static_cast<size_t>(atlasWidth_) * 4;
+        std::vector<unsigned char> flipped(pixels_.size());
+        for (int y = 0; y < atlasHeight_; ++y)
+            std::copy_n(&pixels_[static_cast<size_t>(atlasHeight_ - 1 - y) * row], row,
+                        &flipped[static_cast<size_t>(y) * row]);
+        texture_->SetPixels(0, 0, atlasWidth_, atlasHeight_, flipped.data());
+        texture_->Apply();
+        textureVersion_ = version_;
+    }
+    return texture_;
+}
+
+std::shared_ptr<Material> Font::material() {
+    if (!material_) {
+        material_ = Material::Create(Material::Shader::UnlitTransparent);
+        material_->name = name_;
+    }
+    material_->mainTexture = texture();
+    return material_;
 }
 
 float Font::Ascent(float size) const { return ascent_ * size / static_cast<float>(kRasterSize); }

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 
 namespace eng {
@@ -208,6 +210,36 @@ int SpriteCollection::GetSpriteIdByName(std::string_view name) const {
 const SpriteDefinition* SpriteCollection::GetSprite(int id) const {
     if (id < 0 || id >= static_cast<int>(sprites_.size())) return nullptr;
     return &sprites_[static_cast<size_t>(id)];
+}
+
+std::shared_ptr<Texture2D> SpriteCollection::texture() {
+    if (texture_ || textureFailed_) return texture_;
+    if (!pixels_.empty()) {
+        // Pixels given in code run top row first like an image file; textures run bottom first.
+        const size_t row = static_cast<size_t>(width_) * 4;
+        std::vector<unsigned char> flipped(pixels_.size());
+        for (int y = 0; y < height_; ++y)
+            std::copy_n(&pixels_[static_cast<size_t>(height_ - 1 - y) * row], row, &flipped[static_cast<size_t>(y) * row]);
+        texture_ = Texture2D::FromPixels(width_, height_, flipped.data());
+    } else if (!imagePath_.empty()) {
+        texture_ = Texture2D::Load(imagePath_);
+        if (texture_ && (texture_->width() != width_ || texture_->height() != height_))
+            Log::Warning("sprite atlas \"" + name_ + "\": image is " + std::to_string(texture_->width()) + " x " +
+                         std::to_string(texture_->height()) + ", the atlas says " + std::to_string(width_) + " x " +
+                         std::to_string(height_));
+    }
+    if (texture_) texture_->name = name_;
+    textureFailed_ = !texture_;
+    return texture_;
+}
+
+std::shared_ptr<Material> SpriteCollection::material() {
+    if (!material_) {
+        material_ = Material::Create(Material::Shader::UnlitTransparent);
+        material_->name = name_;
+        material_->mainTexture = texture();
+    }
+    return material_;
 }
 
 }  // namespace eng
