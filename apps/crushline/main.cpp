@@ -22,6 +22,36 @@ const CLI::Validator kWholeNumber(
         return "expected a whole number >= 0, got '" + text + "'";
     },
     "N>=0");
+
+constexpr int kMinWindowSide = 64;
+constexpr int kMaxWindowSide = 16384;
+
+// "450x800": two whole numbers of pixels joined by an x.
+bool ParseWindowSize(const std::string& text, int& w, int& h) {
+    const size_t x = text.find_first_of("xX");
+    if (x == std::string::npos || x == 0 || x + 1 >= text.size()) return false;
+    try {
+        size_t u1 = 0, u2 = 0;
+        const long long a = std::stoll(text.substr(0, x), &u1);
+        const long long b = std::stoll(text.substr(x + 1), &u2);
+        if (u1 != x || u2 != text.size() - x - 1) return false;
+        if (a < kMinWindowSide || b < kMinWindowSide || a > kMaxWindowSide || b > kMaxWindowSide) return false;
+        w = static_cast<int>(a);
+        h = static_cast<int>(b);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+const CLI::Validator kWindowSize(
+    [](std::string& text) -> std::string {
+        int w = 0, h = 0;
+        if (ParseWindowSize(text, w, h)) return {};
+        return "expected WIDTHxHEIGHT in pixels, each " + std::to_string(kMinWindowSide) + " to " +
+               std::to_string(kMaxWindowSide) + ", e.g. 450x800; got '" + text + "'";
+    },
+    "WxH");
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -32,30 +62,53 @@ int main(int argc, char** argv) {
     unsigned long long seed = 1;
     std::string dataDir;
     bool debug = false;
+    std::string windowSize;
+    bool fullscreen = false;
+    std::string screenshot;
 
-    cli.add_flag("--headless", headless, "Run without a window, with a fixed frame time and no sound");
-    cli.add_option("--frames", frames, "Number of frames to run, then exit")->check(kWholeNumber);
+    auto* headlessFlag =
+        cli.add_flag("--headless", headless, "Run without a window, with a fixed frame time and no sound");
+    cli.add_option("--frames", frames, "Number of frames to run, then exit (with --screenshot: frames before the shot, default 30)")
+        ->check(kWholeNumber);
     cli.add_option("--seed", seed, "Seed of the random draws (default 1)")->check(kWholeNumber);
     cli.add_option("--data-dir", dataDir, "Folder of the save store (default: the platform's save folder)");
     cli.add_flag("--debug", debug, "Enable development keys and debug controls");
+    cli.add_option("--window", windowSize, "Window size in pixels, e.g. 450x800 (the default, portrait)")
+        ->check(kWindowSize)
+        ->excludes(headlessFlag);
+    cli.add_flag("--fullscreen", fullscreen, "Fill the desktop instead of opening a window")->excludes(headlessFlag);
+    cli.add_option("--screenshot", screenshot,
+                   "Render the frames offscreen, write the last one to this PNG file and exit")
+        ->excludes(headlessFlag);
     CLI11_PARSE(cli, argc, argv);
 
-    if (!headless) {
-        std::fprintf(stderr,
-                     "crushline: the windowed game is not built yet; running the headless loop instead "
-                     "(pass --headless to say so)\n");
-    }
-    if (frames < 0) frames = 600;
-
-    options.headless = true;
-    options.frames = frames;
+    options.headless = headless;
     options.seed = seed;
     options.dataDir = dataDir;
     options.debug = debug;
+    options.fullscreen = fullscreen;
+    if (!windowSize.empty()) ParseWindowSize(windowSize, options.windowWidth, options.windowHeight);
+    if (!screenshot.empty()) {
+        options.screenshotPath = screenshot;
+        if (frames >= 0) options.screenshotFrames = frames;
+    }
+    if (headless) options.frames = frames < 0 ? 600 : frames;
+    else options.frames = frames;  // -1: until the window is closed
 
     content::RegisterGameContent();
     eng::Application app(options);
     game::DebugManager::SetDebug(debug);
-    if (!app.Boot(content::kBootScene)) return 1;
+    if (!headless) {
+        std::string why;
+        if (!app.OpenWindow(&why)) {
+            std::fprintf(stderr,
+                         "crushline: cannot open the game window: %s.\n"
+                         "  Run it with --headless to play the game loop without a window, or with\n"
+                         "  --screenshot FILE to render a frame offscreen.\n",
+                         why.c_str());
+            return 1;
+        }
+    }
+    if (!app.Boot(content::BootScene(!headless))) return 1;
     return app.Run();
 }

@@ -6,14 +6,20 @@
 #include <cstdio>
 #include <ctime>
 
+#include "engine/app/WindowBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 
 namespace eng {
 
 namespace {
 Application* gApp = nullptr;
+int gTargetFrameRate = 60;
+int gVSyncCount = 1;
 
 double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 }  // namespace
@@ -36,6 +42,7 @@ Application::Application(AppOptions options) : options_(std::move(options)), pre
 Application::~Application() {
     Shutdown();
     world_.reset();
+    window_.reset();
     if (Prefs::Current() == store_.get()) Prefs::SetCurrent(nullptr);
     store_.reset();
     if (gApp == this) gApp = previous_;
@@ -74,7 +81,151 @@ bool Application::RunUntil(const std::function<bool()>& done, int64_t maxFrames)
     return done();
 }
 
+void Application::SetTargetFrameRate(int fps) { gTargetFrameRate = fps; }
+int Application::TargetFrameRate() { return gTargetFrameRate; }
+void Application::SetVSyncCount(int count) { gVSyncCount = std::max(count, 0); }
+int Application::VSyncCount() { return gVSyncCount; }
+
+bool Application::OpenWindow(std::string* error) {
+    if (window_) return true;
+    const bool shot = !options_.screenshotPath.empty();
+    if (shot) {
+        // A screenshot needs no screen: without a display it renders offscreen.
+        WindowBackend::UseOffscreenDriverIfNoDisplay();
+    } else if (!WindowBackend::HasDisplay()) {
+        if (error) *error = "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)";
+        return false;
+    }
+    WindowOptions wo;
+    wo.width = options_.windowWidth;
+    wo.height = options_.windowHeight;
+    wo.fullscreen = options_.fullscreen && !shot;
+    wo.hidden = shot;
+    std::string why;
+    window_ = WindowBackend::Open(wo, &why);
+    if (!window_) {
+        if (error) *error = why;
+        return false;
+    }
+    if (!shot && window_->isOffscreen()) {
+        if (error) *error = "SDL found no display to show a window on (video driver '" + window_->videoDriver() + "')";
+        window_.reset();
+        return false;
+    }
+    Screen::SetSize(window_->drawableWidth(), window_->drawableHeight());
+    renderSystem_ = world_->AddSystem(FramePhase::Render, [this] { window_->renderer().Render(); });
+    return true;
+}
+
+void Application::HandleWindowEvents() {
+    auto focus = [&](bool f) {
+        if (focused_ == f) return;
+        focused_ = f;
+        world_->SendApplicationFocus(f);
+    };
+    for (const WindowEvent e : window_->PumpEvents(window_->paused() ? 100 : 0)) {
+        switch (e) {
+            case WindowEvent::Quit:
+                quit_ = true;
+                break;
+            case WindowEvent::Paused:
+                focus(false);
+                world_->SendApplicationPause(true);
+                break;
+            case WindowEvent::Resumed:
+                world_->SendApplicationPause(false);
+                focus(true);
+                break;
+            case WindowEvent::FocusLost:
+                focus(false);
+                break;
+            case WindowEvent::FocusGained:
+                focus(true);
+                break;
+            case WindowEvent::Resized:
+                break;  // the drawable size is read every frame
+        }
+    }
+}
+
+bool Application::WriteScreenshot() {
+    int w = 0, h = 0;
+    std::vector<uint8_t> px = window_->ReadPixels(w, h);
+    if (px.empty()) {
+        std::fprintf(stderr, "crushline: could not read the frame back for the screenshot\n");
+        return false;
+    }
+    for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;  // a screenshot is opaque
+    if (!WritePng(options_.screenshotPath, w, h, px.data())) {
+        std::fprintf(stderr, "crushline: could not write the screenshot to '%s'\n",
+                     options_.screenshotPath.string().c_str());
+        return false;
+    }
+    if (!options_.quiet)
+        std::printf("screenshot: %s (%d x %d, after %lld frames)\n", options_.screenshotPath.string().c_str(), w, h,
+                    static_cast<long long>(framesRun_));
+    return true;
+}
+
+int Application::RunWindowed() {
+    std::string why;
+    if (!OpenWindow(&why)) {
+        std::fprintf(stderr, "crushline: %s\n", why.c_str());
+        Shutdown();
+        return 1;
+    }
+    using Clock = std::chrono::steady_clock;
+    const bool shot = !options_.screenshotPath.empty();
+    const int64_t limit = shot ? std::max<int64_t>(options_.screenshotFrames, 1) : options_.frames;
+    int code = 0;
+    auto last = Clock::now();
+    auto deadline = last;
+    while (!quit_ && (limit < 0 || framesRun_ < limit)) {
+        HandleWindowEvents();
+        if (quit_) break;
+        if (window_->paused()) {
+            // No game time passes while away: the first frame back is a normal one.
+            last = deadline = Clock::now();
+            continue;
+        }
+        if (appliedVSync_ != gVSyncCount && !shot) {
+            window_->SetVSyncCount(gVSyncCount);
+            appliedVSync_ = gVSyncCount;
+        }
+        const int dw = window_->drawableWidth(), dh = window_->drawableHeight();
+        if (dw > 0 && dh > 0 && (dw != Screen::Width() || dh != Screen::Height())) Screen::SetSize(dw, dh);
+
+        const auto now = Clock::now();
+        const float dt = shot ? options_.frameTime : std::chrono::duration<float>(now - last).count();
+        last = now;
+        world_->Frame(dt);  // renders in its last phase
+        framesRun_++;
+        if (shot && framesRun_ == limit) {
+            code = WriteScreenshot() ? 0 : 1;
+            break;
+        }
+        window_->Present();
+
+        // Pacing: sleep to the next frame's deadline; fall back in step after a hitch.
+        if (!shot && gTargetFrameRate > 0) {
+            const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / gTargetFrameRate));
+            deadline += period;
+            const auto t = Clock::now();
+            if (deadline < t - period) deadline = t;
+            while (Clock::now() < deadline) {
+                const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+                if (left > 1) SDL_Delay(static_cast<Uint32>(left - 1));
+            }
+        }
+    }
+    // A game that quits before the last frame still leaves its screenshot.
+    if (shot && framesRun_ < limit) code = framesRun_ > 0 && WriteScreenshot() ? 0 : 1;
+    Shutdown();
+    return code;
+}
+
 int Application::Run() {
+    if (!options_.headless) return RunWindowed();
     const double cpu0 = CpuSeconds();
     const double simulated0 = world_->time().unscaledTime;
     if (options_.frames < 0) {

@@ -1,6 +1,9 @@
 // The application: owns the world, the settings store and the engine services,
 // and runs the frame loop. The headless backend runs a fixed number of frames of
-// a fixed length as fast as the CPU allows; tests and --autoplay use it.
+// a fixed length as fast as the CPU allows; tests and --autoplay use it. The
+// windowed backend (AppOptions.headless = false) opens a window, runs frames of
+// real elapsed time paced to the target frame rate, renders and presents them,
+// and pauses the game while the window is minimised or in the background.
 #pragma once
 
 #include <cstdint>
@@ -24,7 +27,18 @@ struct AppOptions {
     bool debug = false;
     bool quiet = false;  // no summary line (tests)
     bool inMemoryStore = false;  // tests that need no file behind the store
+
+    // Windowed backend
+    int windowWidth = 450;  // portrait by default
+    int windowHeight = 800;
+    bool fullscreen = false;
+    // When set, renders `screenshotFrames` frames of `frameTime` each into a
+    // hidden window, writes this PNG and ends (exit code 0 when written).
+    std::filesystem::path screenshotPath;
+    int64_t screenshotFrames = 30;
 };
+
+class WindowBackend;
 
 class Application {
 public:
@@ -49,6 +63,20 @@ public:
     // Saves the store (what a clean exit does).
     void Shutdown();
 
+    // Opens the window of the windowed backend (Run does it when it is not open
+    // yet). Open it before Boot so the scene sees the real screen size. False,
+    // with the reason in `error`, when there is no display or no GL context.
+    bool OpenWindow(std::string* error = nullptr);
+    WindowBackend* window() const { return window_.get(); }
+
+    // Frame pacing of the windowed backend, set by the game at any time. A target
+    // of 0 or less runs as fast as vertical sync lets it. Vertical sync: 0 off,
+    // 1 every refresh, 2 every second refresh. Headless runs ignore both.
+    static void SetTargetFrameRate(int framesPerSecond);
+    static int TargetFrameRate();
+    static void SetVSyncCount(int count);
+    static int VSyncCount();
+
     World& world() { return *world_; }
     SettingsStore& store() { return *store_; }
     const AppOptions& options() const { return options_; }
@@ -59,7 +87,15 @@ public:
     static std::filesystem::path DefaultDataDir();
 
 private:
+    int RunWindowed();
+    void HandleWindowEvents();
+    bool WriteScreenshot();
+
     AppOptions options_;
+    std::unique_ptr<WindowBackend> window_;
+    int renderSystem_ = 0;
+    int appliedVSync_ = -1;
+    bool focused_ = true;
     std::unique_ptr<SettingsStore> store_;
     std::unique_ptr<World> world_;
     int64_t framesRun_ = 0;

@@ -16,6 +16,15 @@ void Bounds::Encapsulate(const Vector3& p) { *this = FromMinMax(glm::min(min(), 
 
 Bounds Bounds::FromMinMax(const Vector3& lo, const Vector3& hi) { return {(lo + hi) * 0.5f, (hi - lo) * 0.5f}; }
 
+namespace {
+uint64_t gMeshVersions = 0;
+}  // namespace
+
+Mesh::Mesh() { Touch(); }
+Mesh::Mesh(const Mesh& other) = default;
+Mesh& Mesh::operator=(const Mesh& other) = default;
+void Mesh::Touch() { version_ = ++gMeshVersions; }
+
 std::shared_ptr<Mesh> Mesh::Create(std::string name) {
     auto m = std::make_shared<Mesh>();
     m->name = std::move(name);

@@ -32,7 +32,9 @@ struct Bounds {
 
 class Mesh {
 public:
-    Mesh() = default;
+    Mesh();
+    Mesh(const Mesh& other);
+    Mesh& operator=(const Mesh& other);
     static std::shared_ptr<Mesh> Create(std::string name = "Mesh");
 
     std::string name = "Mesh";
@@ -67,7 +69,8 @@ public:
     void MarkDynamic() { dynamic_ = true; }
     bool isDynamic() const { return dynamic_; }
 
-    // Moves on with every change; the GPU copy compares against it.
+    // Moves on with every change, and no two meshes ever share a value, so the
+    // renderer's GPU copy can compare against it.
     uint64_t version() const { return version_; }
 
     // Builders. Sizes are full sizes (a Box of 1 is a unit cube).
@@ -88,7 +91,7 @@ public:
     static std::shared_ptr<Mesh> FromPolygon(const std::vector<Vector2>& points, float depth);
 
 private:
-    void Touch() { ++version_; }
+    void Touch();
 
     std::vector<Vector3> vertices_;
     std::vector<Vector3> normals_;
@@ -96,7 +99,7 @@ private:
     std::vector<Color> colors_;
     std::vector<uint32_t> triangles_;
     Bounds bounds_;
-    uint64_t version_ = 1;
+    uint64_t version_ = 0;
     bool dynamic_ = false;
 };
 

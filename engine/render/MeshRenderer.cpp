@@ -19,6 +19,7 @@ MeshRenderer::MeshRenderer(const MeshRenderer& other)
       mesh(other.mesh),
       sharedMaterial(other.sharedMaterial),
       sortingOrder(other.sortingOrder),
+      onWillRenderObject(other.onWillRenderObject),
       clipRect_(other.clipRect_) {}
 
 MeshRenderer::~MeshRenderer() {

@@ -7,6 +7,7 @@
 // which makes a mesh renderer something colour tweens can drive.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "engine/scene/Component.h"
 
 namespace eng {
+
+class Camera;
 
 class MeshRenderer : public Component, public Colored {
 public:
@@ -42,6 +45,10 @@ public:
     // the mesh inside it is drawn. The drawing camera turns it into a scissor box.
     void SetClipRect(std::optional<Rect> rect) { clipRect_ = rect; }
     const std::optional<Rect>& clipRect() const { return clipRect_; }
+
+    // Called by each camera just before it draws this renderer (shader values
+    // that depend on the drawing camera).
+    std::function<void(MeshRenderer&, const Camera&)> onWillRenderObject;
 
     // The mesh bounds in world space (an axis-aligned box around the moved mesh).
     Bounds worldBounds() const;

@@ -10,9 +10,17 @@
 
 namespace eng {
 
+namespace {
+uint64_t gTextureVersions = 0;
+}  // namespace
+
 Texture2D::Texture2D(int width, int height)
     : width_(std::max(width, 1)), height_(std::max(height, 1)),
-      pixels_(static_cast<size_t>(width_) * height_ * 4, 0) {}
+      pixels_(static_cast<size_t>(width_) * height_ * 4, 0) {
+    Apply();
+}
+
+void Texture2D::Apply() { version_ = ++gTextureVersions; }
 
 std::shared_ptr<Texture2D> Texture2D::Create(int width, int height, Color fill) {
     auto t = std::make_shared<Texture2D>(width, height);
@@ -91,7 +99,7 @@ void Texture2D::Resize(int width, int height) {
     pixels_ = std::move(next);
     width_ = width;
     height_ = height;
-    ++version_;
+    Apply();
 }
 
 bool Texture2D::SavePng(const std::filesystem::path& path) const {

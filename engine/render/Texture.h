@@ -45,9 +45,10 @@ public:
     // that fills up doubles and keeps its glyphs). New pixels are transparent.
     void Resize(int width, int height);
     // Marks the pixels changed: the next draw uploads them.
-    void Apply() { ++version_; }
+    void Apply();
 
-    // Moves on with every Apply (and with sampling changes); the GPU copy compares against it.
+    // Moves on with every Apply and Resize, and no two textures share a value;
+    // the GPU copy compares against it. Filter and wrap changes need no Apply.
     uint64_t version() const { return version_; }
 
     // Writes the texture as a PNG (screenshots, generated atlases). False and a
@@ -58,7 +59,7 @@ private:
     int width_ = 1;
     int height_ = 1;
     std::vector<uint8_t> pixels_;
-    uint64_t version_ = 1;
+    uint64_t version_ = 0;
 };
 
 // Writes rows of RGBA8, bottom first (what glReadPixels gives), to a PNG.

@@ -1,0 +1,662 @@
+// The GL side of the renderer. Sections:
+//   1. shaders (GLSL ES 3.00, rewritten to GLSL 3.30 core on desktop GL)
+//   2. GPU copies of meshes and textures, uploaded lazily, dropped when unused
+//   3. per-camera drawing: viewport, clear, opaque then transparent items
+//   4. particles: camera-facing quads streamed each frame
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/GlApi.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Transform.h"
+
+namespace eng {
+
+namespace {
+
+// ---------------------------------------------------------------- 1. shaders
+
+const char* kVertexBody = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUV;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uMVP;
+uniform mat3 uNormalMat;
+uniform vec4 uMainTexST;
+out vec3 vNormal;
+out vec2 vUV;
+out vec4 vColor;
+void main() {
+    gl_Position = uMVP * vec4(aPos, 1.0);
+    vNormal = uNormalMat * aNormal;
+    vUV = aUV * uMainTexST.xy + uMainTexST.zw;
+    vColor = aColor;
+}
+)";
+
+// Lit: half-Lambert, squared (soft, with a gentle terminator), on top of the
+// ambient colour, so a bright flat colour stays itself on the shaded side.
+const char* kFragmentBody = R"(
+precision highp float;
+in vec3 vNormal;
+in vec2 vUV;
+in vec4 vColor;
+uniform sampler2D uTex;
+uniform vec4 uColor;
+uniform int uLit;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform float uCutoff;
+out vec4 fragColor;
+void main() {
+    vec4 c = texture(uTex, vUV) * vColor * uColor;
+    if (c.a < uCutoff) discard;
+    if (uLit == 1) {
+        vec3 n = normalize(vNormal);
+        float w = dot(n, uToLight) * 0.5 + 0.5;
+        c.rgb *= uAmbient + uLightColor * (w * w);
+    }
+    fragColor = c;
+}
+)";
+
+struct Program {
+    GLuint id = 0;
+    GLint mvp = -1, normalMat = -1, mainTexST = -1, tex = -1, color = -1, lit = -1, toLight = -1, lightColor = -1,
+          ambient = -1, cutoff = -1;
+};
+
+struct Vertex {
+    float pos[3];
+    float normal[3];
+    float uv[2];
+    uint8_t color[4];
+};
+static_assert(sizeof(Vertex) == 36);
+
+uint8_t ToByte(float v) { return static_cast<uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f); }
+
+struct GpuMesh {
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    uint64_t version = 0;
+    GLsizei indexCount = 0;
+    size_t vboBytes = 0, iboBytes = 0;
+    uint64_t lastFrame = 0;
+};
+
+struct GpuTexture {
+    GLuint id = 0;
+    uint64_t version = 0;
+    FilterMode filter = FilterMode::Bilinear;
+    TextureWrapMode wrap = TextureWrapMode::Clamp;
+    uint64_t lastFrame = 0;
+};
+
+// GPU copies unused this many frames are released (a freed mesh or texture
+// never reports itself).
+constexpr uint64_t kEvictAfterFrames = 300;
+
+}  // namespace
+
+struct Renderer::Impl {
+    gl::Api gl;
+    bool es = true;
+    std::string description;
+    Program litProgram, unlitProgram;
+    GLuint whiteTexture = 0;
+    std::unordered_map<const Mesh*, GpuMesh> meshes;
+    std::unordered_map<const Texture2D*, GpuTexture> textures;
+    GpuMesh particleMesh;
+    std::vector<Vertex> scratch;
+    std::vector<uint32_t> scratchIndices;
+    std::vector<DrawItem> items;
+    RenderStats stats;
+    uint64_t frame = 0;
+
+    // Cached state, so a frame of many similar draws stays cheap.
+    GLuint boundProgram = 0;
+    GLuint boundTexture = ~0u;
+    int blendMode = -1;  // 0 off, 1 alpha, 2 additive
+    int depthWrite = -1;
+    int cullMode = -1;  // 0 off, 1 back (clockwise front), 2 back (mirrored)
+
+    ~Impl();
+    bool Init(std::string* error);
+    bool Build(Program& p, bool lit, std::string* error);
+    GLuint Compile(GLenum type, const std::string& src, std::string* error);
+
+    GpuMesh* Upload(const Mesh& mesh);
+    void FillVertices(const Mesh& mesh, std::vector<Vertex>& out);
+    GLuint Texture(const Texture2D* t);
+    void Evict();
+
+    void RenderCamera(const Camera& cam);
+    void Draw(const Camera& cam, const DrawItem& item, const Matrix4& viewProj, const Rect& viewport);
+    void DrawParticles(const Camera& cam, const DrawItem& item, const Matrix4& viewProj);
+    void UseMaterial(const Material& m, const Matrix4& model);
+    void SetBlend(int mode);
+    void SetDepthWrite(bool on);
+    void SetCull(int mode);
+    void ApplyClip(const Camera& cam, const MeshRenderer* r, const Rect& viewport);
+};
+
+Renderer::Impl::~Impl() {
+    if (!gl.DeleteBuffers) return;
+    auto drop = [&](GpuMesh& m) {
+        if (m.vao) gl.DeleteVertexArrays(1, &m.vao);
+        if (m.vbo) gl.DeleteBuffers(1, &m.vbo);
+        if (m.ibo) gl.DeleteBuffers(1, &m.ibo);
+    };
+    for (auto& [k, m] : meshes) drop(m);
+    drop(particleMesh);
+    for (auto& [k, t] : textures) gl.DeleteTextures(1, &t.id);
+    if (whiteTexture) gl.DeleteTextures(1, &whiteTexture);
+    if (litProgram.id) gl.DeleteProgram(litProgram.id);
+    if (unlitProgram.id) gl.DeleteProgram(unlitProgram.id);
+}
+
+GLuint Renderer::Impl::Compile(GLenum type, const std::string& src, std::string* error) {
+    const GLuint s = gl.CreateShader(type);
+    const char* text = src.c_str();
+    gl.ShaderSource(s, 1, &text, nullptr);
+    gl.CompileShader(s);
+    GLint ok = 0;
+    gl.GetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        gl.GetShaderInfoLog(s, sizeof log, nullptr, log);
+        if (error) *error = std::string("shader compile failed: ") + log;
+        gl.DeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+bool Renderer::Impl::Build(Program& p, bool lit, std::string* error) {
+    const std::string header = es ? "#version 300 es\n" : "#version 330 core\n";
+    const GLuint vs = Compile(GL_VERTEX_SHADER, header + kVertexBody, error);
+    const GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, header + kFragmentBody, error) : 0;
+    if (!vs || !fs) {
+        if (vs) gl.DeleteShader(vs);
+        return false;
+    }
+    p.id = gl.CreateProgram();
+    gl.AttachShader(p.id, vs);
+    gl.AttachShader(p.id, fs);
+    gl.LinkProgram(p.id);
+    gl.DeleteShader(vs);
+    gl.DeleteShader(fs);
+    GLint ok = 0;
+    gl.GetProgramiv(p.id, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        gl.GetProgramInfoLog(p.id, sizeof log, nullptr, log);
+        if (error) *error = std::string("shader link failed: ") + log;
+        return false;
+    }
+    p.mvp = gl.GetUniformLocation(p.id, "uMVP");
+    p.normalMat = gl.GetUniformLocation(p.id, "uNormalMat");
+    p.mainTexST = gl.GetUniformLocation(p.id, "uMainTexST");
+    p.tex = gl.GetUniformLocation(p.id, "uTex");
+    p.color = gl.GetUniformLocation(p.id, "uColor");
+    p.lit = gl.GetUniformLocation(p.id, "uLit");
+    p.toLight = gl.GetUniformLocation(p.id, "uToLight");
+    p.lightColor = gl.GetUniformLocation(p.id, "uLightColor");
+    p.ambient = gl.GetUniformLocation(p.id, "uAmbient");
+    p.cutoff = gl.GetUniformLocation(p.id, "uCutoff");
+    gl.UseProgram(p.id);
+    gl.Uniform1i(p.tex, 0);
+    gl.Uniform1i(p.lit, lit ? 1 : 0);
+    return true;
+}
+
+bool Renderer::Impl::Init(std::string* error) {
+    const char* missing = nullptr;
+    if (!gl::Load(gl, &missing)) {
+        if (error) *error = std::string("the GL context lacks ") + (missing ? missing : "a function");
+        return false;
+    }
+    const char* version = reinterpret_cast<const char*>(gl.GetString(GL_VERSION));
+    const char* renderer = reinterpret_cast<const char*>(gl.GetString(GL_RENDERER));
+    description = std::string(version ? version : "?") + " on " + (renderer ? renderer : "?");
+    es = version && std::strstr(version, "OpenGL ES") != nullptr;
+    if (!Build(litProgram, true, error) || !Build(unlitProgram, false, error)) return false;
+
+    const uint8_t white[4] = {255, 255, 255, 255};
+    gl.GenTextures(1, &whiteTexture);
+    gl.BindTexture(GL_TEXTURE_2D, whiteTexture);
+    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
+
+    gl.GenVertexArrays(1, &particleMesh.vao);
+    gl.GenBuffers(1, &particleMesh.vbo);
+    gl.GenBuffers(1, &particleMesh.ibo);
+    gl.BindVertexArray(particleMesh.vao);
+    gl.BindBuffer(GL_ARRAY_BUFFER, particleMesh.vbo);
+    gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, particleMesh.ibo);
+    gl.EnableVertexAttribArray(0);
+    gl.EnableVertexAttribArray(1);
+    gl.EnableVertexAttribArray(2);
+    gl.EnableVertexAttribArray(3);
+    gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, pos)));
+    gl.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
+    gl.VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    gl.VertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
+    gl.BindVertexArray(0);
+
+    gl.Enable(GL_DEPTH_TEST);
+    gl.DepthFunc(GL_LEQUAL);
+    if (const GLenum e = gl.GetError(); e != GL_NO_ERROR) {
+        if (error) *error = "GL error " + std::to_string(e) + " while setting up";
+        return false;
+    }
+    return true;
+}
+
+// ------------------------------------------- 2. GPU copies of meshes, textures
+
+void Renderer::Impl::FillVertices(const Mesh& mesh, std::vector<Vertex>& out) {
+    const auto& v = mesh.vertices();
+    const auto& n = mesh.normals();
+    const auto& uv = mesh.uvs();
+    const auto& c = mesh.colors();
+    const bool hasN = n.size() == v.size(), hasUV = uv.size() == v.size(), hasC = c.size() == v.size();
+    out.resize(v.size());
+    for (size_t i = 0; i < v.size(); ++i) {
+        Vertex& o = out[i];
+        o.pos[0] = v[i].x;
+        o.pos[1] = v[i].y;
+        o.pos[2] = v[i].z;
+        const Vector3 nn = hasN ? n[i] : Vector3(0, 1, 0);
+        o.normal[0] = nn.x;
+        o.normal[1] = nn.y;
+        o.normal[2] = nn.z;
+        o.uv[0] = hasUV ? uv[i].x : 0.0f;
+        o.uv[1] = hasUV ? uv[i].y : 0.0f;
+        const Color cc = hasC ? c[i] : Color::White();
+        o.color[0] = ToByte(cc.r);
+        o.color[1] = ToByte(cc.g);
+        o.color[2] = ToByte(cc.b);
+        o.color[3] = ToByte(cc.a);
+    }
+}
+
+GpuMesh* Renderer::Impl::Upload(const Mesh& mesh) {
+    GpuMesh& g = meshes[&mesh];
+    g.lastFrame = frame;
+    if (g.vao && g.version == mesh.version()) return &g;
+    if (!g.vao) {
+        gl.GenVertexArrays(1, &g.vao);
+        gl.GenBuffers(1, &g.vbo);
+        gl.GenBuffers(1, &g.ibo);
+        gl.BindVertexArray(g.vao);
+        gl.BindBuffer(GL_ARRAY_BUFFER, g.vbo);
+        gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+        for (GLuint a = 0; a < 4; ++a) gl.EnableVertexAttribArray(a);
+        gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, pos)));
+        gl.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                               reinterpret_cast<void*>(offsetof(Vertex, normal)));
+        gl.VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
+        gl.VertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                               reinterpret_cast<void*>(offsetof(Vertex, color)));
+    } else {
+        gl.BindVertexArray(g.vao);
+        gl.BindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    }
+    FillVertices(mesh, scratch);
+    const GLenum usage = mesh.isDynamic() ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
+    const size_t vbytes = scratch.size() * sizeof(Vertex);
+    const size_t ibytes = mesh.triangles().size() * sizeof(uint32_t);
+    // A dynamic mesh that fits keeps its buffer; anything else gets a new one.
+    if (mesh.isDynamic() && vbytes <= g.vboBytes && vbytes > 0) {
+        gl.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vbytes), scratch.data());
+    } else {
+        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vbytes), scratch.data(), usage);
+        g.vboBytes = vbytes;
+    }
+    if (mesh.isDynamic() && ibytes <= g.iboBytes && ibytes > 0) {
+        gl.BufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ibytes), mesh.triangles().data());
+    } else {
+        gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(ibytes), mesh.triangles().data(), usage);
+        g.iboBytes = ibytes;
+    }
+    g.indexCount = static_cast<GLsizei>(mesh.triangles().size());
+    g.version = mesh.version();
+    stats.uploads++;
+    return &g;
+}
+
+GLuint Renderer::Impl::Texture(const Texture2D* t) {
+    if (!t) return whiteTexture;
+    GpuTexture& g = textures[t];
+    g.lastFrame = frame;
+    const bool fresh = g.id == 0;
+    const bool pixels = fresh || g.version != t->version();
+    const bool sampling = fresh || g.filter != t->filterMode || g.wrap != t->wrapMode;
+    if (!pixels && !sampling) return g.id;
+    if (fresh) gl.GenTextures(1, &g.id);
+    gl.BindTexture(GL_TEXTURE_2D, g.id);
+    boundTexture = g.id;
+    if (pixels) {
+        gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                      t->pixels().data());
+        g.version = t->version();
+        stats.uploads++;
+    }
+    if (sampling) {
+        const GLint f = t->filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+        const GLint w = t->wrapMode == TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, w);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, w);
+        g.filter = t->filterMode;
+        g.wrap = t->wrapMode;
+    }
+    return g.id;
+}
+
+void Renderer::Impl::Evict() {
+    for (auto it = meshes.begin(); it != meshes.end();) {
+        if (frame - it->second.lastFrame > kEvictAfterFrames) {
+            gl.DeleteVertexArrays(1, &it->second.vao);
+            gl.DeleteBuffers(1, &it->second.vbo);
+            gl.DeleteBuffers(1, &it->second.ibo);
+            it = meshes.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = textures.begin(); it != textures.end();) {
+        if (frame - it->second.lastFrame > kEvictAfterFrames) {
+            if (boundTexture == it->second.id) boundTexture = ~0u;
+            gl.DeleteTextures(1, &it->second.id);
+            it = textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+// ------------------------------------------------------- 3. drawing a camera
+
+void Renderer::Impl::SetBlend(int mode) {
+    if (blendMode == mode) return;
+    blendMode = mode;
+    if (mode == 0) {
+        gl.Disable(GL_BLEND);
+        return;
+    }
+    gl.Enable(GL_BLEND);
+    if (mode == 1)
+        gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    else
+        gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+}
+
+void Renderer::Impl::SetDepthWrite(bool on) {
+    if (depthWrite == static_cast<int>(on)) return;
+    depthWrite = on;
+    gl.DepthMask(on ? GL_TRUE : GL_FALSE);
+}
+
+void Renderer::Impl::SetCull(int mode) {
+    if (cullMode == mode) return;
+    cullMode = mode;
+    if (mode == 0) {
+        gl.Disable(GL_CULL_FACE);
+        return;
+    }
+    gl.Enable(GL_CULL_FACE);
+    gl.CullFace(GL_BACK);
+    // Our front faces wind clockwise on screen; a mirroring transform flips that.
+    gl.FrontFace(mode == 1 ? GL_CW : GL_CCW);
+}
+
+void Renderer::Impl::UseMaterial(const Material& m, const Matrix4& model) {
+    const bool lit = m.shader() == Material::Shader::Lit;
+    const Program& p = lit ? litProgram : unlitProgram;
+    if (boundProgram != p.id) {
+        gl.UseProgram(p.id);
+        boundProgram = p.id;
+    }
+    const GLuint tex = Texture(m.mainTexture.get());
+    if (boundTexture != tex) {
+        gl.BindTexture(GL_TEXTURE_2D, tex);
+        boundTexture = tex;
+    }
+    gl.Uniform4f(p.color, m.color.r, m.color.g, m.color.b, m.color.a);
+    gl.Uniform4f(p.mainTexST, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
+                 m.mainTextureOffset.y);
+    gl.Uniform1f(p.cutoff, m.HasProperty("_Cutoff") ? m.GetFloat("_Cutoff") : 0.0f);
+    if (lit) {
+        const glm::mat3 normalMat = glm::transpose(glm::inverse(glm::mat3(model)));
+        gl.UniformMatrix3fv(p.normalMat, 1, GL_FALSE, glm::value_ptr(normalMat));
+    }
+    switch (m.shader()) {
+        case Material::Shader::Lit:
+        case Material::Shader::Unlit:
+            SetBlend(m.isTransparent() ? 1 : 0);
+            SetDepthWrite(!m.isTransparent());
+            break;
+        case Material::Shader::UnlitTransparent:
+            SetBlend(1);
+            SetDepthWrite(false);
+            break;
+        case Material::Shader::Additive:
+            SetBlend(2);
+            SetDepthWrite(false);
+            break;
+    }
+}
+
+void Renderer::Impl::ApplyClip(const Camera& cam, const MeshRenderer* r, const Rect& vp) {
+    Rect box = vp;
+    if (r && r->clipRect()) {
+        const Rect& c = *r->clipRect();
+        const float z = r->transform()->Position().z;
+        Vector2 lo(1e30f), hi(-1e30f);
+        for (const Vector2 corner : {Vector2(c.x, c.y), Vector2(c.xMax(), c.y), Vector2(c.x, c.yMax()),
+                                     Vector2(c.xMax(), c.yMax())}) {
+            const Vector3 s = cam.WorldToScreenPoint({corner.x, corner.y, z});
+            lo = glm::min(lo, Vector2(s));
+            hi = glm::max(hi, Vector2(s));
+        }
+        const float x0 = std::max(lo.x, vp.x), y0 = std::max(lo.y, vp.y);
+        const float x1 = std::min(hi.x, vp.xMax()), y1 = std::min(hi.y, vp.yMax());
+        box = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+    gl.Scissor(static_cast<GLint>(std::floor(box.x)), static_cast<GLint>(std::floor(box.y)),
+               static_cast<GLsizei>(std::ceil(box.width)), static_cast<GLsizei>(std::ceil(box.height)));
+}
+
+void Renderer::Impl::Draw(const Camera& cam, const DrawItem& item, const Matrix4& viewProj, const Rect& vp) {
+    MeshRenderer* r = item.renderer;
+    if (r->onWillRenderObject) r->onWillRenderObject(*r, cam);
+    const Material* m = r->sharedMaterial.get();
+    if (!m || !r->mesh) return;
+    GpuMesh* g = Upload(*r->mesh);
+    if (g->indexCount == 0) return;
+    const Matrix4& model = r->transform()->LocalToWorldMatrix();
+    UseMaterial(*m, model);
+    const Program& p = m->shader() == Material::Shader::Lit ? litProgram : unlitProgram;
+    const Matrix4 mvp = viewProj * model;
+    gl.UniformMatrix4fv(p.mvp, 1, GL_FALSE, glm::value_ptr(mvp));
+    SetCull(m->doubleSided ? 0 : (glm::determinant(glm::mat3(model)) < 0 ? 2 : 1));
+    const bool clipped = r->clipRect().has_value();
+    if (clipped) ApplyClip(cam, r, vp);
+    gl.BindVertexArray(g->vao);
+    gl.DrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
+    if (clipped) ApplyClip(cam, nullptr, vp);
+    stats.drawCalls++;
+    stats.triangles += g->indexCount / 3;
+}
+
+// ---------------------------------------------------------------- 4. particles
+
+void Renderer::Impl::DrawParticles(const Camera& cam, const DrawItem& item, const Matrix4& viewProj) {
+    ParticleSystem* ps = item.particles;
+    const auto& parts = ps->particles();
+    if (parts.empty()) return;
+    const Transform* ct = cam.transform();
+    const Vector3 right = ct->Right(), up = ct->Up(), facing = -ct->Forward();
+    const bool local = ps->simulationSpace == ParticleSimulationSpace::Local;
+    const Matrix4& model = ps->transform()->LocalToWorldMatrix();
+
+    scratch.resize(parts.size() * 4);
+    scratchIndices.resize(parts.size() * 6);
+    static const float kCorner[4][2] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const Particle& pt = parts[i];
+        const Vector3 centre = local ? Vector3(model * Vector4(pt.position, 1.0f)) : pt.position;
+        const float a = pt.rotation * Mathf::Deg2Rad, ca = std::cos(a), sa = std::sin(a);
+        const Vector3 r = (right * ca + up * sa) * pt.size, u = (up * ca - right * sa) * pt.size;
+        const uint8_t col[4] = {ToByte(pt.color.r), ToByte(pt.color.g), ToByte(pt.color.b), ToByte(pt.color.a)};
+        for (int k = 0; k < 4; ++k) {
+            Vertex& v = scratch[i * 4 + k];
+            const Vector3 p = centre + r * kCorner[k][0] + u * kCorner[k][1];
+            v.pos[0] = p.x;
+            v.pos[1] = p.y;
+            v.pos[2] = p.z;
+            v.normal[0] = facing.x;
+            v.normal[1] = facing.y;
+            v.normal[2] = facing.z;
+            v.uv[0] = kCorner[k][0] + 0.5f;
+            v.uv[1] = kCorner[k][1] + 0.5f;
+            std::memcpy(v.color, col, 4);
+        }
+        const uint32_t b = static_cast<uint32_t>(i * 4);
+        const uint32_t idx[6] = {b, b + 1, b + 2, b, b + 2, b + 3};
+        std::memcpy(&scratchIndices[i * 6], idx, sizeof idx);
+    }
+    const Material& m = *item.material;
+    UseMaterial(m, Matrix4(1.0f));
+    const Program& p = m.shader() == Material::Shader::Lit ? litProgram : unlitProgram;
+    gl.UniformMatrix4fv(p.mvp, 1, GL_FALSE, glm::value_ptr(viewProj));
+    SetCull(0);
+    gl.BindVertexArray(particleMesh.vao);
+    gl.BindBuffer(GL_ARRAY_BUFFER, particleMesh.vbo);
+    const size_t vbytes = scratch.size() * sizeof(Vertex), ibytes = scratchIndices.size() * sizeof(uint32_t);
+    if (vbytes > particleMesh.vboBytes) {
+        particleMesh.vboBytes = std::max(vbytes, particleMesh.vboBytes * 2);
+        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleMesh.vboBytes), nullptr, GL_STREAM_DRAW);
+    }
+    if (ibytes > particleMesh.iboBytes) {
+        particleMesh.iboBytes = std::max(ibytes, particleMesh.iboBytes * 2);
+        gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleMesh.iboBytes), nullptr, GL_STREAM_DRAW);
+    }
+    gl.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vbytes), scratch.data());
+    gl.BufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ibytes), scratchIndices.data());
+    gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(scratchIndices.size()), GL_UNSIGNED_INT, nullptr);
+    stats.drawCalls++;
+    stats.triangles += static_cast<int>(parts.size() * 2);
+    stats.particles += static_cast<int>(parts.size());
+}
+
+void Renderer::Impl::RenderCamera(const Camera& cam) {
+    const Rect vp = cam.pixelRect();
+    if (vp.width < 1 || vp.height < 1) return;
+    gl.Viewport(static_cast<GLint>(vp.x), static_cast<GLint>(vp.y), static_cast<GLsizei>(vp.width),
+                static_cast<GLsizei>(vp.height));
+    ApplyClip(cam, nullptr, vp);
+    if (cam.clearFlags != CameraClearFlags::Nothing) {
+        GLbitfield mask = GL_DEPTH_BUFFER_BIT;
+        if (cam.clearFlags == CameraClearFlags::SolidColor) {
+            const Color& c = cam.backgroundColor;
+            gl.ClearColor(c.r, c.g, c.b, c.a);
+            mask |= GL_COLOR_BUFFER_BIT;
+        }
+        SetDepthWrite(true);  // a depth clear obeys the depth mask
+        gl.Clear(mask);
+    }
+
+    // One light for every lit draw of this camera.
+    const Light* sun = Light::main();
+    const Vector3 toLight = sun ? -glm::normalize(sun->direction()) : Vector3(0, 1, 0);
+    const Color lc = sun ? sun->color * sun->intensity : Color::Black();
+    const Color& amb = RenderSettings::ambientLight;
+    gl.UseProgram(litProgram.id);
+    boundProgram = litProgram.id;
+    gl.Uniform3f(litProgram.toLight, toLight.x, toLight.y, toLight.z);
+    gl.Uniform3f(litProgram.lightColor, lc.r, lc.g, lc.b);
+    gl.Uniform3f(litProgram.ambient, amb.r, amb.g, amb.b);
+
+    CollectDrawList(cam, items);
+    const Matrix4 viewProj = cam.projectionMatrix() * cam.worldToCameraMatrix();
+    for (const DrawItem& it : items) {
+        if (it.renderer)
+            Draw(cam, it, viewProj, vp);
+        else if (it.particles)
+            DrawParticles(cam, it, viewProj);
+    }
+    stats.cameras++;
+}
+
+// ---------------------------------------------------------------- the facade
+
+Renderer::Renderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Renderer::~Renderer() = default;
+
+std::unique_ptr<Renderer> Renderer::Create(std::string* error) {
+    auto impl = std::make_unique<Impl>();
+    std::string why;
+    if (!impl->Init(&why)) {
+        if (error) *error = why;
+        Log::Error("renderer: " + why);
+        return nullptr;
+    }
+    return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
+}
+
+void Renderer::Render() {
+    Impl& r = *impl_;
+    r.stats = {};
+    r.frame++;
+    const int w = Screen::Width(), h = Screen::Height();
+    // The whole drawable starts black, so areas no camera covers (letterbox
+    // bars) never show stale frames.
+    r.gl.Disable(GL_SCISSOR_TEST);
+    r.gl.Viewport(0, 0, w, h);
+    r.gl.ClearColor(0, 0, 0, 1);
+    r.SetDepthWrite(true);
+    r.gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    r.gl.Enable(GL_SCISSOR_TEST);
+    r.gl.ActiveTexture(GL_TEXTURE0);
+    for (const Camera* cam : Camera::AllCameras()) r.RenderCamera(*cam);
+    r.gl.Disable(GL_SCISSOR_TEST);
+    r.gl.BindVertexArray(0);
+    if (r.frame % 60 == 0) r.Evict();
+}
+
+std::vector<uint8_t> Renderer::ReadPixels(int x, int y, int width, int height) {
+    if (width < 1 || height < 1) return {};
+    std::vector<uint8_t> px(static_cast<size_t>(width) * height * 4);
+    impl_->gl.ReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    if (impl_->gl.GetError() != GL_NO_ERROR) return {};
+    return px;
+}
+
+void Renderer::Finish() { impl_->gl.Finish(); }
+const RenderStats& Renderer::stats() const { return impl_->stats; }
+const std::string& Renderer::contextDescription() const { return impl_->description; }
+bool Renderer::isES() const { return impl_->es; }
+
+}  // namespace eng

@@ -1,0 +1,198 @@
+// The renderer on a real GL context: a hidden window on SDL's offscreen driver
+// (EGL, no display needed), read back with glReadPixels. Skipped only when no GL
+// context can be made on this machine at all.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "content/GameContent.h"
+#include "content/showcase/Showcase.h"
+#include "engine/app/WindowBackend.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "support/Headless.h"
+
+using namespace eng;
+
+namespace {
+
+struct Frame {
+    std::vector<uint8_t> px;
+    int w = 0, h = 0;
+    Color At(int x, int y) const {
+        x = std::clamp(x, 0, w - 1);
+        y = std::clamp(y, 0, h - 1);
+        const uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+        return Color::Bytes(p[0], p[1], p[2], p[3]);
+    }
+    // The mean colour of a (2r+1) square around a pixel.
+    Color Around(int x, int y, int r = 2) const {
+        Color sum(0, 0, 0, 0);
+        int n = 0;
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx, ++n) sum = sum + At(x + dx, y + dy);
+        return sum * (1.0f / n);
+    }
+};
+
+float Luma(const Color& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
+
+void ExpectColorNear(const Color& got, const Color& want, float tol, const char* what) {
+    EXPECT_NEAR(got.r, want.r, tol) << what;
+    EXPECT_NEAR(got.g, want.g, tol) << what;
+    EXPECT_NEAR(got.b, want.b, tol) << what;
+}
+
+class RenderGlTest : public testing_support::HeadlessTest {
+protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);  // keeps a driver the caller chose
+        WindowOptions o;
+        o.width = 270;
+        o.height = 480;
+        o.hidden = true;
+        o.resizable = false;
+        window_ = WindowBackend::Open(o, &error_).release();
+    }
+    static void TearDownTestSuite() {
+        delete window_;
+        window_ = nullptr;
+    }
+    void SetUp() override {
+        if (!window_) GTEST_SKIP() << "no GL context can be made here: " << error_;
+        HeadlessTest::SetUp();
+        Screen::SetSize(window_->drawableWidth(), window_->drawableHeight());
+    }
+    void TearDown() override {
+        if (!window_) return;
+        HeadlessTest::TearDown();
+        Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+    }
+    Frame Render() {
+        window_->renderer().Render();
+        Frame f;
+        f.px = window_->ReadPixels(f.w, f.h);
+        return f;
+    }
+    // An interface-style camera: one world unit is one pixel, origin lower left.
+    Camera* PixelCamera(Color background) {
+        GameObject* go = GameObject::Create("UICamera");
+        go->transform()->SetPosition({Screen::Width() * 0.5f, Screen::Height() * 0.5f, -10});
+        auto* cam = go->AddComponent<Camera>();
+        cam->orthographic = true;
+        cam->orthographicSize = Screen::Height() * 0.5f;
+        cam->backgroundColor = background;
+        return cam;
+    }
+    MeshRenderer* Quad(const char* name, Rect r, Material::Shader shader, Color color, float z = 0) {
+        GameObject* go = GameObject::Create(name);
+        go->transform()->SetPosition({r.x + r.width * 0.5f, r.y + r.height * 0.5f, z});
+        auto* mr = go->AddComponent<MeshRenderer>();
+        mr->mesh = Mesh::Quad(r.width, r.height);
+        mr->sharedMaterial = Material::Create(shader, color);
+        return mr;
+    }
+
+    static WindowBackend* window_;
+    static std::string error_;
+};
+
+WindowBackend* RenderGlTest::window_ = nullptr;
+std::string RenderGlTest::error_;
+
+}  // namespace
+
+TEST_F(RenderGlTest, CamerasClearTheirOwnViewportAndCullByLayer) {
+    PixelCamera(Color(1, 0, 0, 1));
+    Camera* b = PixelCamera(Color(0, 1, 0, 1));
+    b->depth = 1;
+    b->rect = {0.5f, 0, 0.5f, 1};
+    b->cullingMask = ~1u;  // not the default layer
+    const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+    Quad("Panel", {w * 0.1f, h * 0.4f, w * 0.8f, h * 0.2f}, Material::Shader::Unlit, Color::White());
+    Frames(1);
+    const Frame f = Render();
+    ASSERT_FALSE(f.px.empty());
+    ExpectColorNear(f.At(5, 5), {1, 0, 0}, 0.02f, "first camera's background");
+    ExpectColorNear(f.At(static_cast<int>(w * 0.25f), static_cast<int>(h * 0.5f)), {1, 1, 1}, 0.02f,
+                    "panel seen by the first camera");
+    ExpectColorNear(f.At(static_cast<int>(w * 0.75f), static_cast<int>(h * 0.5f)), {0, 1, 0}, 0.02f,
+                    "second camera clears its half and does not see the panel's layer");
+}
+
+TEST_F(RenderGlTest, BlendingClipRectsAndTextureOffsets) {
+    PixelCamera(Color::Black());
+    Quad("Back", {20, 20, 200, 100}, Material::Shader::Unlit, Color::White());
+    MeshRenderer* glass = Quad("Glass", {20, 20, 200, 100}, Material::Shader::UnlitTransparent, {1, 0, 0, 0.5f}, -1);
+    glass->SetClipRect(Rect{20, 20, 100, 100});  // only its left half shows
+
+    // Two texels, black then white; an offset of half a texture swaps them.
+    const uint8_t px[] = {0, 0, 0, 255, 255, 255, 255, 255};
+    MeshRenderer* strip = Quad("Strip", {20, 200, 200, 60}, Material::Shader::Unlit, Color::White());
+    auto tex = Texture2D::FromPixels(2, 1, px);
+    tex->filterMode = FilterMode::Point;
+    tex->wrapMode = TextureWrapMode::Repeat;
+    strip->sharedMaterial->mainTexture = tex;
+
+    Frames(1);
+    Frame f = Render();
+    ASSERT_FALSE(f.px.empty());
+    ExpectColorNear(f.At(70, 70), {1, 0.5f, 0.5f}, 0.03f, "half-transparent red over white");
+    ExpectColorNear(f.At(170, 70), {1, 1, 1}, 0.02f, "clipped away");
+    ExpectColorNear(f.At(70, 230), {0, 0, 0}, 0.02f, "left texel");
+    ExpectColorNear(f.At(170, 230), {1, 1, 1}, 0.02f, "right texel");
+
+    strip->sharedMaterial->mainTextureOffset.x = 0.5f;  // a belt scroll
+    f = Render();
+    ExpectColorNear(f.At(70, 230), {1, 1, 1}, 0.02f, "scrolled left half");
+    ExpectColorNear(f.At(170, 230), {0, 0, 0}, 0.02f, "scrolled right half");
+}
+
+TEST_F(RenderGlTest, ShowcaseShowsTheBeltBelowAndALitCrusherHead) {
+    content::RegisterGameContent();
+    ASSERT_TRUE(world().LoadSceneNow(content::kShowcaseScene));
+    Frames(12);  // the head on its way down, before the first pieces fly
+    const Frame f = Render();
+    ASSERT_FALSE(f.px.empty());
+
+    // The lower middle is mostly belt: its hue, at whatever brightness the
+    // light gives it.
+    const Color belt = content::kShowcaseBeltColor;
+    const float bs = belt.r + belt.g + belt.b;
+    int beltLike = 0, total = 0;
+    for (int y = f.h * 15 / 100; y < f.h * 30 / 100; ++y) {
+        for (int x = f.w * 42 / 100; x < f.w * 58 / 100; ++x, ++total) {
+            const Color c = f.At(x, y);
+            const float s = c.r + c.g + c.b;
+            if (s < 0.05f) continue;
+            if (std::fabs(c.r / s - belt.r / bs) < 0.03f && std::fabs(c.b / s - belt.b / bs) < 0.03f) ++beltLike;
+        }
+    }
+    EXPECT_GT(beltLike, total * 4 / 10) << beltLike << " of " << total << " pixels look like the belt";
+
+    // The head is a standing cylinder lit from the left and front: its
+    // left-front side is brighter than its right-front side.
+    GameObject* head = world().FindRoot(content::kShowcaseHeadName);
+    ASSERT_TRUE(head);
+    Camera* cam = Camera::main();
+    ASSERT_TRUE(cam);
+    const Vector3 c = head->transform()->Position();
+    const float r = 0.95f * 0.75f;
+    const Vector3 lit = cam->WorldToScreenPoint(c + Vector3(-r, 0, -r));
+    const Vector3 shaded = cam->WorldToScreenPoint(c + Vector3(r, 0, -r));
+    const Color litColor = f.Around(static_cast<int>(lit.x), static_cast<int>(lit.y));
+    const Color shadedColor = f.Around(static_cast<int>(shaded.x), static_cast<int>(shaded.y));
+    for (const Color& s : {litColor, shadedColor}) {
+        EXPECT_GT(s.r, s.g * 1.5f) << "a sample missed the red head";
+        EXPECT_GT(s.r, s.b * 1.5f) << "a sample missed the red head";
+    }
+    EXPECT_GT(Luma(litColor), Luma(shadedColor) + 0.08f);
+}

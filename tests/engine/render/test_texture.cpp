@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/render/Texture.h"
+#include "support/Headless.h"
+
+using namespace eng;
+
+TEST(Texture, SetPixelsRefusesBlocksOutsideAndResizeKeepsWhatFits) {
+    auto t = Texture2D::Create(4, 4, Color::Black());
+    const uint8_t red[4 * 2 * 2] = {255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255};
+    const uint64_t v0 = t->version();
+    EXPECT_TRUE(t->SetPixels(2, 2, 2, 2, red));
+    t->Apply();
+    EXPECT_NE(t->version(), v0);
+    EXPECT_EQ(t->GetPixel(3, 3), Color(1, 0, 0, 1));
+    EXPECT_EQ(t->GetPixel(1, 1), Color(0, 0, 0, 1));
+    EXPECT_FALSE(t->SetPixels(3, 3, 2, 2, red));  // would spill over the corner
+    EXPECT_FALSE(t->SetPixels(-1, 0, 1, 1, red));
+
+    t->Resize(8, 8);  // an atlas doubling
+    EXPECT_EQ(t->width(), 8);
+    EXPECT_EQ(t->GetPixel(3, 3), Color(1, 0, 0, 1));
+    EXPECT_EQ(t->GetPixel(7, 7), Color::Clear());
+    EXPECT_TRUE(t->SetPixels(6, 6, 2, 2, red));
+}
+
+TEST(Texture, PngRoundTripKeepsRowsBottomFirstAndBadFilesAnswerNull) {
+    testing_support::TempDir dir;
+    // Bottom row red, top row blue.
+    const uint8_t px[] = {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255};
+    auto t = Texture2D::FromPixels(2, 2, px);
+    ASSERT_TRUE(t);
+    const auto file = dir.path() / "t.png";
+    ASSERT_TRUE(t->SavePng(file));
+    auto back = Texture2D::Load(file);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->width(), 2);
+    EXPECT_EQ(back->GetPixel(0, 0), Color(1, 0, 0, 1));
+    EXPECT_EQ(back->GetPixel(1, 1), Color(0, 0, 1, 1));
+
+    EXPECT_EQ(Texture2D::Load(dir.path() / "missing.png"), nullptr);
+    std::ofstream(dir.path() / "junk.png") << "not an image";
+    EXPECT_EQ(Texture2D::Load(dir.path() / "junk.png"), nullptr);
+    EXPECT_EQ(Texture2D::FromPixels(0, 4, px), nullptr);
+}
