@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "engine/app/FrameClock.h"
 #include "engine/app/WindowBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -117,34 +118,36 @@ bool Application::OpenWindow(std::string* error) {
     return true;
 }
 
-void Application::HandleWindowEvents() {
+void Application::HandleWindowEvent(WindowEvent e) {
     auto focus = [&](bool f) {
         if (focused_ == f) return;
         focused_ = f;
         world_->SendApplicationFocus(f);
     };
-    for (const WindowEvent e : window_->PumpEvents(window_->paused() ? 100 : 0)) {
-        switch (e) {
-            case WindowEvent::Quit:
-                quit_ = true;
-                break;
-            case WindowEvent::Paused:
-                focus(false);
-                world_->SendApplicationPause(true);
-                break;
-            case WindowEvent::Resumed:
-                world_->SendApplicationPause(false);
-                focus(true);
-                break;
-            case WindowEvent::FocusLost:
-                focus(false);
-                break;
-            case WindowEvent::FocusGained:
-                focus(true);
-                break;
-            case WindowEvent::Resized:
-                break;  // the drawable size is read every frame
-        }
+    switch (e) {
+        case WindowEvent::Quit:
+            quit_ = true;
+            break;
+        case WindowEvent::Paused:
+            if (paused_) break;
+            paused_ = true;
+            focus(false);
+            world_->SendApplicationPause(true);
+            break;
+        case WindowEvent::Resumed:
+            if (!paused_) break;
+            paused_ = false;
+            world_->SendApplicationPause(false);
+            focus(true);
+            break;
+        case WindowEvent::FocusLost:
+            focus(false);
+            break;
+        case WindowEvent::FocusGained:
+            focus(true);
+            break;
+        case WindowEvent::Resized:
+            break;  // the drawable size is read every frame
     }
 }
 
@@ -174,20 +177,19 @@ int Application::RunWindowed() {
         Shutdown();
         return 1;
     }
-    using Clock = std::chrono::steady_clock;
+    using Clock = FrameClock::Clock;
     const bool shot = !options_.screenshotPath.empty();
     const int64_t limit = shot ? std::max<int64_t>(options_.screenshotFrames, 1) : options_.frames;
     int code = 0;
-    auto last = Clock::now();
-    auto deadline = last;
+    FrameClock clock(Clock::now());
     while (!quit_ && (limit < 0 || framesRun_ < limit)) {
-        HandleWindowEvents();
+        const bool wasPaused = paused_;
+        // While away, wait for events instead of spinning.
+        for (const WindowEvent e : window_->PumpEvents(paused_ ? 100 : 0)) HandleWindowEvent(e);
         if (quit_) break;
-        if (window_->paused()) {
-            // No game time passes while away: the first frame back is a normal one.
-            last = deadline = Clock::now();
-            continue;
-        }
+        if (paused_) continue;
+        if (wasPaused) clock.Resume(Clock::now());  // no game time passes while away
+
         if (appliedVSync_ != gVSyncCount && !shot) {
             window_->SetVSyncCount(gVSyncCount);
             appliedVSync_ = gVSyncCount;
@@ -195,10 +197,8 @@ int Application::RunWindowed() {
         const int dw = window_->drawableWidth(), dh = window_->drawableHeight();
         if (dw > 0 && dh > 0 && (dw != Screen::Width() || dh != Screen::Height())) Screen::SetSize(dw, dh);
 
-        const auto now = Clock::now();
-        const float dt = shot ? options_.frameTime : std::chrono::duration<float>(now - last).count();
-        last = now;
-        world_->Frame(dt);  // renders in its last phase
+        const float real = clock.Tick(Clock::now());
+        world_->Frame(shot ? options_.frameTime : real);  // renders in its last phase
         framesRun_++;
         if (shot && framesRun_ == limit) {
             code = WriteScreenshot() ? 0 : 1;
@@ -206,15 +206,12 @@ int Application::RunWindowed() {
         }
         window_->Present();
 
-        // Pacing: sleep to the next frame's deadline; fall back in step after a hitch.
-        if (!shot && gTargetFrameRate > 0) {
-            const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / gTargetFrameRate));
-            deadline += period;
-            const auto t = Clock::now();
-            if (deadline < t - period) deadline = t;
-            while (Clock::now() < deadline) {
-                const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-                if (left > 1) SDL_Delay(static_cast<Uint32>(left - 1));
+        if (!shot) {
+            const auto at = clock.NextFrameAt(Clock::now(), gTargetFrameRate);
+            for (auto now = Clock::now(); now < at; now = Clock::now()) {
+                // Sleep whole milliseconds, spin only the last fraction of one.
+                const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(at - now).count();
+                if (ms >= 1) SDL_Delay(static_cast<Uint32>(ms));
             }
         }
     }

@@ -39,6 +39,7 @@ struct AppOptions {
 };
 
 class WindowBackend;
+enum class WindowEvent;
 
 class Application {
 public:
@@ -69,6 +70,12 @@ public:
     bool OpenWindow(std::string* error = nullptr);
     WindowBackend* window() const { return window_.get(); }
 
+    // What the windowed loop does with a window event: Paused sends focus lost
+    // and OnApplicationPause(true) to the behaviours and stops game time until
+    // Resumed sends OnApplicationPause(false) and focus back; Quit ends the loop.
+    void HandleWindowEvent(WindowEvent event);
+    bool paused() const { return paused_; }
+
     // Frame pacing of the windowed backend, set by the game at any time. A target
     // of 0 or less runs as fast as vertical sync lets it. Vertical sync: 0 off,
     // 1 every refresh, 2 every second refresh. Headless runs ignore both.
@@ -88,7 +95,6 @@ public:
 
 private:
     int RunWindowed();
-    void HandleWindowEvents();
     bool WriteScreenshot();
 
     AppOptions options_;
@@ -96,6 +102,7 @@ private:
     int renderSystem_ = 0;
     int appliedVSync_ = -1;
     bool focused_ = true;
+    bool paused_ = false;
     std::unique_ptr<SettingsStore> store_;
     std::unique_ptr<World> world_;
     int64_t framesRun_ = 0;

@@ -77,6 +77,9 @@ void main() {
 
 struct Program {
     GLuint id = 0;
+    // Values last sent, so runs of draws with one material send them once.
+    Vector4 sentColor{-1}, sentST{-1};
+    float sentCutoff = -1;
     GLint mvp = -1, normalMat = -1, mainTexST = -1, tex = -1, color = -1, lit = -1, toLight = -1, lightColor = -1,
           ambient = -1, cutoff = -1;
 };
@@ -131,6 +134,7 @@ struct Renderer::Impl {
     // Cached state, so a frame of many similar draws stays cheap.
     GLuint boundProgram = 0;
     GLuint boundTexture = ~0u;
+    GLuint boundVao = ~0u;
     int blendMode = -1;  // 0 off, 1 alpha, 2 additive
     int depthWrite = -1;
     int cullMode = -1;  // 0 off, 1 back (clockwise front), 2 back (mirrored)
@@ -308,6 +312,7 @@ GpuMesh* Renderer::Impl::Upload(const Mesh& mesh) {
         gl.GenBuffers(1, &g.vbo);
         gl.GenBuffers(1, &g.ibo);
         gl.BindVertexArray(g.vao);
+        boundVao = g.vao;
         gl.BindBuffer(GL_ARRAY_BUFFER, g.vbo);
         gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
         for (GLuint a = 0; a < 4; ++a) gl.EnableVertexAttribArray(a);
@@ -319,6 +324,7 @@ GpuMesh* Renderer::Impl::Upload(const Mesh& mesh) {
                                reinterpret_cast<void*>(offsetof(Vertex, color)));
     } else {
         gl.BindVertexArray(g.vao);
+        boundVao = g.vao;
         gl.BindBuffer(GL_ARRAY_BUFFER, g.vbo);
     }
     FillVertices(mesh, scratch);
@@ -433,7 +439,7 @@ void Renderer::Impl::SetCull(int mode) {
 
 void Renderer::Impl::UseMaterial(const Material& m, const Matrix4& model) {
     const bool lit = m.shader() == Material::Shader::Lit;
-    const Program& p = lit ? litProgram : unlitProgram;
+    Program& p = lit ? litProgram : unlitProgram;
     if (boundProgram != p.id) {
         gl.UseProgram(p.id);
         boundProgram = p.id;
@@ -443,10 +449,22 @@ void Renderer::Impl::UseMaterial(const Material& m, const Matrix4& model) {
         gl.BindTexture(GL_TEXTURE_2D, tex);
         boundTexture = tex;
     }
-    gl.Uniform4f(p.color, m.color.r, m.color.g, m.color.b, m.color.a);
-    gl.Uniform4f(p.mainTexST, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
-                 m.mainTextureOffset.y);
-    gl.Uniform1f(p.cutoff, m.HasProperty("_Cutoff") ? m.GetFloat("_Cutoff") : 0.0f);
+    const Vector4 color(m.color.r, m.color.g, m.color.b, m.color.a);
+    if (color != p.sentColor) {
+        gl.Uniform4f(p.color, color.x, color.y, color.z, color.w);
+        p.sentColor = color;
+    }
+    const Vector4 st(m.mainTextureScale, m.mainTextureOffset);
+    if (st != p.sentST) {
+        gl.Uniform4f(p.mainTexST, st.x, st.y, st.z, st.w);
+        p.sentST = st;
+    }
+    static const std::string kCutoff = "_Cutoff";
+    const float cutoff = m.GetFloat(kCutoff);
+    if (cutoff != p.sentCutoff) {
+        gl.Uniform1f(p.cutoff, cutoff);
+        p.sentCutoff = cutoff;
+    }
     if (lit) {
         const glm::mat3 normalMat = glm::transpose(glm::inverse(glm::mat3(model)));
         gl.UniformMatrix3fv(p.normalMat, 1, GL_FALSE, glm::value_ptr(normalMat));
@@ -503,7 +521,10 @@ void Renderer::Impl::Draw(const Camera& cam, const DrawItem& item, const Matrix4
     SetCull(m->doubleSided ? 0 : (glm::determinant(glm::mat3(model)) < 0 ? 2 : 1));
     const bool clipped = r->clipRect().has_value();
     if (clipped) ApplyClip(cam, r, vp);
-    gl.BindVertexArray(g->vao);
+    if (boundVao != g->vao) {
+        gl.BindVertexArray(g->vao);
+        boundVao = g->vao;
+    }
     gl.DrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
     if (clipped) ApplyClip(cam, nullptr, vp);
     stats.drawCalls++;
@@ -553,6 +574,7 @@ void Renderer::Impl::DrawParticles(const Camera& cam, const DrawItem& item, cons
     gl.UniformMatrix4fv(p.mvp, 1, GL_FALSE, glm::value_ptr(viewProj));
     SetCull(0);
     gl.BindVertexArray(particleMesh.vao);
+    boundVao = particleMesh.vao;
     gl.BindBuffer(GL_ARRAY_BUFFER, particleMesh.vbo);
     const size_t vbytes = scratch.size() * sizeof(Vertex), ibytes = scratchIndices.size() * sizeof(uint32_t);
     if (vbytes > particleMesh.vboBytes) {
@@ -643,6 +665,7 @@ void Renderer::Render() {
     for (const Camera* cam : Camera::AllCameras()) r.RenderCamera(*cam);
     r.gl.Disable(GL_SCISSOR_TEST);
     r.gl.BindVertexArray(0);
+    r.boundVao = 0;
     if (r.frame % 60 == 0) r.Evict();
 }
 
