@@ -2,6 +2,7 @@
 #include "engine/input/InputService.h"
 #include "engine/platform/PublisherSdk.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UIService.h"
 
 namespace eng {
 
@@ -9,6 +10,7 @@ void InstallEngineServices(World& world) {
     // Each engine module adds its service here as it lands (tweens, physics, ...).
     InstallInput(world);
     InstallTweens(world);
+    InstallUI(world);
     world.AddService(std::make_unique<PublisherSdk>(world));
 }
 

@@ -1,0 +1,19 @@
+// The game's language switch and the naming rule of English sprite variants.
+// The game always runs in English: the English sprite of a picture is the
+// default name followed by TEXTURE_ENGLISH_NAME.
+#pragma once
+
+#include <string>
+
+namespace game {
+
+class Define {
+public:
+    Define() = delete;
+
+    static inline const std::string TEXTURE_ENGLISH_NAME = "_English";
+
+    static bool IsEnglishLanguage() { return true; }
+};
+
+}  // namespace game
