@@ -1,5 +1,6 @@
 #include "engine/app/Application.h"
 #include "engine/input/InputService.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/PublisherSdk.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UIService.h"
@@ -7,8 +8,9 @@
 namespace eng {
 
 void InstallEngineServices(World& world) {
-    // Each engine module adds its service here as it lands (tweens, physics, ...).
+    // Each engine module adds its service here as it lands.
     InstallInput(world);
+    InstallPhysics(world);
     InstallTweens(world);
     InstallUI(world);
     world.AddService(std::make_unique<PublisherSdk>(world));
