@@ -1,9 +1,11 @@
 #include "engine/app/Application.h"
+#include "engine/audio/AudioSystem.h"
 
 namespace eng {
 
-void InstallEngineServices(World& /*world*/) {
+void InstallEngineServices(World& world) {
     // Each engine module adds its service here as it lands (tweens, physics, ...).
+    AudioSystem::Install(world);
 }
 
 }  // namespace eng
