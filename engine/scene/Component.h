@@ -42,6 +42,8 @@ public:
     bool isActiveAndEnabled() const;
 
     bool IsAwake() const { return awake_; }
+    // Destroy was called and the end of the frame has not come yet.
+    bool IsDestroyPending() const { return destroyPending_; }
 
 protected:
     virtual void Awake() {}
