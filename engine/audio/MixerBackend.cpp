@@ -36,7 +36,8 @@ std::vector<int16_t> Convert(const AudioClip& clip, float pitch) {
         for (int c = 0; c < MixerBackend::kChannelsOut; ++c) {
             const int src = inCh == 1 ? 0 : c;
             const double s = in[a * inCh + src] * (1.0 - f) + in[b * inCh + src] * f;
-            out[i * MixerBackend::kChannelsOut + c] = static_cast<int16_t>(std::lround(std::clamp(s, -32768.0, 32767.0)));
+            out[i * MixerBackend::kChannelsOut + c] =
+                static_cast<int16_t>(std::lround(std::clamp(s, -32768.0, 32767.0)));
         }
     }
     return out;

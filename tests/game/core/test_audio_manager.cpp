@@ -252,9 +252,9 @@ TEST_F(AudioManagerTest, MusicWaitsForTheMusicBeforeItAndFadesInOnRealTime) {
 }
 
 TEST_F(AudioManagerTest, MusicFadesOutOverHalfASecondThenStops) {
+    AudioManager* m = Make();
     for (BGM which : {BGM::MAIN_GAME, BGM::MAX_NUM}) {
         SCOPED_TRACE(static_cast<int>(which));
-        AudioManager* m = AudioManager::Instance() ? AudioManager::Instance() : Make();
         m->BgmPlay(BGM::MAIN_GAME);
         Frames(20);
         ASSERT_TRUE(m->IsBgmPlaying(BGM::MAIN_GAME));

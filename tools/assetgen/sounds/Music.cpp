@@ -19,7 +19,9 @@ public:
 
     size_t Step() const { return step_; }
     double StepSeconds() const { return static_cast<double>(step_) / kRate; }
-    void Add(const Buffer& note, int step, float gain) { Mix(buf_, note, step_ * static_cast<size_t>(step), gain, true); }
+    void Add(const Buffer& note, int step, float gain) {
+        Mix(buf_, note, step_ * static_cast<size_t>(step), gain, true);
+    }
     Buffer Take() { return std::move(buf_); }
 
 private:
