@@ -46,18 +46,18 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::vector<int16
 std::shared_ptr<AudioClip> AudioClip::DecodeWav(const void* data, size_t size, std::string name) {
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (!rw) return nullptr;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV_RW(rw, 1, &wav, &buffer, &length)) {
         Log::Warning("not a sound file: " + name + " (" + SDL_GetError() + ")");
         return nullptr;
     }
     // Whatever the file holds becomes 16-bit frames at the file's own rate.
-    const Uint8 outChannels = spec.channels >= 2 ? 2 : 1;
+    const Uint8 outChannels = wav.channels >= 2 ? 2 : 1;
     SDL_AudioCVT cvt;
     const int built =
-        SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, outChannels, spec.freq);
+        SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_S16SYS, outChannels, wav.freq);
     if (built < 0) {
         Log::Warning("unsupported sound format: " + name + " (" + SDL_GetError() + ")");
         SDL_FreeWAV(buffer);
@@ -79,7 +79,7 @@ std::shared_ptr<AudioClip> AudioClip::DecodeWav(const void* data, size_t size, s
     std::vector<int16_t> samples(outBytes / sizeof(int16_t));
     std::memcpy(samples.data(), work.data(), samples.size() * sizeof(int16_t));
     samples.resize(samples.size() - samples.size() % outChannels);
-    auto clip = Create(std::move(name), std::move(samples), outChannels, spec.freq);
+    auto clip = Create(std::move(name), std::move(samples), outChannels, wav.freq);
     if (!clip) Log::Warning("empty sound file");
     return clip;
 }
