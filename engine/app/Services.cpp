@@ -1,4 +1,5 @@
 #include "engine/app/Application.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/InputService.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/PublisherSdk.h"
@@ -13,6 +14,7 @@ void InstallEngineServices(World& world) {
     InstallPhysics(world);
     InstallTweens(world);
     InstallUI(world);
+    AudioSystem::Install(world);
     world.AddService(std::make_unique<PublisherSdk>(world));
 }
 

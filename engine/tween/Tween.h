@@ -168,7 +168,8 @@ public:
     static TweenHandle Value(GameObject* target, float from, float to, float seconds,
                              std::function<void(float)> onValue);
     // Calls `fn` after `seconds`; with SetLoops(n) it calls it every `seconds`,
-    // n times (-1: until killed).
+    // n times (-1: until killed). `fn` is the call's OnStepComplete; give it a
+    // SetTarget so that killing the object's tweens cancels it.
     static TweenHandle DelayedCall(float seconds, std::function<void()> fn, bool ignoreTimeScale = false);
 
     // Jitters the local position within +-strength on each axis, `vibrato`

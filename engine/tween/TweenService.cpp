@@ -103,13 +103,16 @@ const TweenRecord* TweenService::Find(TweenHandle h) const {
 }
 
 bool TweenService::Alive(const TweenRecord& r) const {
-    auto componentAlive = [](ObjectId id) {
+    auto componentAlive = [](ObjectId id, ObjectId* owner) {
         if (!id.IsValid()) return true;
         auto* c = static_cast<Component*>(ObjectDB::Get(id));
-        return c && !c->IsDestroyPending() && c->gameObject() && !c->gameObject()->IsDestroyPending();
+        if (!c || c->IsDestroyPending() || !c->gameObject() || c->gameObject()->IsDestroyPending()) return false;
+        if (owner) *owner = c->gameObject()->GetInstanceId();
+        return true;
     };
-    if (!componentAlive(r.subject) || !componentAlive(r.link)) return false;
-    if (r.target.IsValid()) {
+    ObjectId subjectOwner;
+    if (!componentAlive(r.subject, &subjectOwner) || !componentAlive(r.link, nullptr)) return false;
+    if (r.target.IsValid() && r.target != subjectOwner) {  // usually the subject's own object: checked above
         auto* go = static_cast<GameObject*>(ObjectDB::Get(r.target));
         if (!go || go->IsDestroyPending()) return false;
     }
@@ -313,12 +316,15 @@ void TweenService::StepOne(uint32_t index, uint64_t frame, double scaledDt, doub
 
     r.elapsed += dt;
     bool finished = false;
+    bool turning = false;  // a loop ended in this step; the next one begins after the write
     int steps = 0;
     const int plays = std::max(1, r.loops < 0 ? 1 : r.loops);
     if (r.duration <= 0) {
         finished = true;  // a zero-length tween cannot loop: it plays once
     } else {
         while (r.elapsed + kSlack >= r.duration) {
+            if (turning) NextLoop(r);
+            turning = false;
             if (r.loops >= 0 && r.completed + 1 >= plays) {
                 finished = true;
                 break;
@@ -326,12 +332,17 @@ void TweenService::StepOne(uint32_t index, uint64_t frame, double scaledDt, doub
             r.elapsed = std::max(0.0, r.elapsed - r.duration);
             r.completed++;
             steps++;
-            NextLoop(r);
+            turning = true;
         }
     }
 
-    Apply(r, finished ? 1.0f : static_cast<float>(r.elapsed / r.duration));
-    if (!StillRunning(index, serial)) return;
+    // The step in which a loop ends writes that loop's end value exactly (a
+    // ping-pong shows both of its ends); the time past it counts in the next loop.
+    Apply(r, finished || turning ? 1.0f : static_cast<float>(r.elapsed / r.duration));
+    if (turning) NextLoop(r);
+    // Only value tweens and tinted components run code of their own when written.
+    const bool ranCode = r.kind == TweenKind::Value || r.kind == TweenKind::Tint || r.kind == TweenKind::Alpha;
+    if (ranCode && !StillRunning(index, serial)) return;
     if (r.onUpdate) {
         r.onUpdate();
         if (!StillRunning(index, serial)) return;

@@ -158,6 +158,27 @@ TEST_F(TweenTest, LoopsRestartPingPongAndCarryOn) {
     EXPECT_EQ(Tween::RunningCount(), 0);
 }
 
+TEST_F(TweenTest, EachLoopShowsItsEndValueExactly) {
+    // A blinker acts on the exact ends of a ping-pong value (1 hides, 0 shows).
+    int ones = 0, zeros = 0;
+    Tween::Value(0, 1, 1, [&](float v) {
+        ones += v == 1.0f;
+        zeros += v == 0.0f;
+    }).SetLoops(-1, LoopType::PingPong);
+    Frames(60 * 4 + 1);
+    EXPECT_EQ(ones, 2);
+    EXPECT_EQ(zeros, 2);
+    // Restart loops show the end before they jump back.
+    Transform* t = Make();
+    std::vector<float> xs;
+    Tween::LocalMoveX(t, 1, 0.05f).SetLoops(2).OnUpdate([&] { xs.push_back(t->LocalPosition().x); });
+    Frames(6);
+    EXPECT_EQ(xs.size(), 6u);
+    EXPECT_EQ(xs[2], 1.0f);
+    EXPECT_NEAR(xs[3], 1.0f / 3, kEps);
+    EXPECT_EQ(xs[5], 1.0f);
+}
+
 TEST_F(TweenTest, EndlessLoopsRunUntilKilledAndRepeatingCallsKeepTheirPace) {
     Transform* t = Make();
     int calls = 0;
