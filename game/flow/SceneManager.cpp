@@ -6,6 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/scene/World.h"
+#include "game/core/AudioManager.h"
 #include "game/core/StateBaseClass.h"
 #include "game/debug/DebugManager.h"
 #include "game/flow/LoadingManager.h"
@@ -52,6 +53,7 @@ void SceneManager::LoadScene(SceneType scene) {
     if (scene < 0 || scene >= MAX) return;
 
     mLayerCloseList.clear();
+    if (AudioManager* audio = AudioManager::Instance()) audio->SeStop(AudioManager::SE_INDEX::MAX_NUM);
     CancelInvoke();
     eng::Tween::KillAll();
 
@@ -105,6 +107,7 @@ void SceneManager::HideLoadingText() {
 
 void SceneManager::PressBackKey() {
     if (mLayerCloseList.empty()) return;
+    if (AudioManager* audio = AudioManager::Instance()) audio->SePlay(AudioManager::SE_INDEX::BUTTON_COMMON);
     // A copy: the callback usually pops itself.
     const LayerClose top = mLayerCloseList.back();
     top(BACK_KEY);
