@@ -1,11 +1,13 @@
 #include "engine/app/Application.h"
 #include "engine/input/InputService.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace eng {
 
 void InstallEngineServices(World& world) {
     // Each engine module adds its service here as it lands (tweens, physics, ...).
     InstallInput(world);
+    InstallPhysics(world);
 }
 
 }  // namespace eng

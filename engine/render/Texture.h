@@ -1,0 +1,67 @@
+// Textures: RGBA8 pixels kept on the CPU, uploaded to the GPU lazily at draw
+// time, so code that builds or edits textures runs the same headless. Pixel rows
+// run bottom first: (0, 0) is the lower-left pixel, where UV (0, 0) samples.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Math.h"
+
+namespace eng {
+
+enum class FilterMode { Point, Bilinear };
+enum class TextureWrapMode { Repeat, Clamp };
+
+class Texture2D {
+public:
+    // An all-transparent texture; sizes below 1 become 1.
+    Texture2D(int width, int height);
+    static std::shared_ptr<Texture2D> Create(int width, int height, Color fill = Color::Clear());
+    // Copies width * height * 4 bytes, rows bottom first. nullptr for a size
+    // below 1 or no pixels.
+    static std::shared_ptr<Texture2D> FromPixels(int width, int height, const uint8_t* rgba);
+    // Reads a PNG (or any image stb_image knows). nullptr and one log line naming
+    // the file and the reason when it cannot be read.
+    static std::shared_ptr<Texture2D> Load(const std::filesystem::path& path);
+
+    std::string name = "Texture";
+    FilterMode filterMode = FilterMode::Bilinear;
+    TextureWrapMode wrapMode = TextureWrapMode::Clamp;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    Color GetPixel(int x, int y) const;  // clamped to the edges
+
+    // Writes a w x h block at (x, y), rows bottom first. Refused (false, one log
+    // line) when the block leaves the texture. Call Apply() to send the change.
+    bool SetPixels(int x, int y, int w, int h, const uint8_t* rgba);
+    void SetPixel(int x, int y, Color c);
+    // Grows or shrinks the texture, keeping the pixels that still fit (an atlas
+    // that fills up doubles and keeps its glyphs). New pixels are transparent.
+    void Resize(int width, int height);
+    // Marks the pixels changed: the next draw uploads them.
+    void Apply() { ++version_; }
+
+    // Moves on with every Apply (and with sampling changes); the GPU copy compares against it.
+    uint64_t version() const { return version_; }
+
+    // Writes the texture as a PNG (screenshots, generated atlases). False and a
+    // log line on failure.
+    bool SavePng(const std::filesystem::path& path) const;
+
+private:
+    int width_ = 1;
+    int height_ = 1;
+    std::vector<uint8_t> pixels_;
+    uint64_t version_ = 1;
+};
+
+// Writes rows of RGBA8, bottom first (what glReadPixels gives), to a PNG.
+bool WritePng(const std::filesystem::path& path, int width, int height, const uint8_t* rgbaBottomFirst);
+
+}  // namespace eng
