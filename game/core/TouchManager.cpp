@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Screen.h"
 #include "engine/time/Time.h"
 
@@ -80,6 +81,19 @@ void TouchManager::Record(int slot, TOUCH_TYPE type, const Vector3& p) {
     if (type != UP) mTouchDeltaPos[slot] = mTouchPos[slot][type] - mTouchPosPrev[slot];
     // The MOVE column holds the latest position from the first frame on.
     if (type == DOWN) mTouchPos[slot][MOVE] = p;
+    CastRay(slot, mTouchPos[slot][type]);
+}
+
+void TouchManager::CastRay(int slot, const Vector3& world) {
+    const eng::Camera* cam = myCamera.Get();
+    if (!cam) {
+        mHitObj[slot] = {};  // no camera, no ray
+        return;
+    }
+    mRay = cam->ScreenPointToRay(cam->WorldToScreenPoint(world));
+    eng::RaycastHit hit;
+    const bool any = eng::Physics::Raycast(mRay, &hit, eng::Physics::Infinity, eng::LayerMask::DefaultRaycastLayers);
+    mHitObj[slot] = any ? hit : eng::RaycastHit{};
 }
 
 Vector3 TouchManager::ScreenToWorld(const Vector2& screen) {
@@ -161,6 +175,44 @@ bool TouchManager::CheckTouchInArea(const Vector3& _center, const Vector2& _size
     const float hw = _size.x * 0.5f;
     const float hh = _size.y * 0.5f;
     return p.x >= _center.x - hw && p.x <= _center.x + hw && p.y >= _center.y - hh && p.y <= _center.y + hh;
+}
+
+// ---------------------------------------------------------------- ray casts
+
+bool TouchManager::CheckRayHit(int _fingerNo) {
+    if (!TouchFlg(_fingerNo)) return false;  // an idle slot has no point to cast through
+    CastRay(_fingerNo, mTouchPos[_fingerNo][mTouchType[_fingerNo]]);
+    return static_cast<bool>(mHitObj[_fingerNo].collider);
+}
+
+bool TouchManager::CheckHitObject(const eng::GameObject* _checkObj, int _fingerNo) const {
+    if (!_checkObj) return false;
+    auto hits = [&](int slot) {
+        if (!TouchFlg(slot)) return false;
+        const eng::Collider* c = mHitObj[slot].collider.Get();
+        return c && c->gameObject() == _checkObj;
+    };
+    if (_fingerNo == -1) {
+        for (int s = 0; s < TOUCH_MAX; ++s)
+            if (hits(s)) return true;
+        return false;
+    }
+    return hits(_fingerNo);
+}
+
+bool TouchManager::CheckHitObject(const eng::Camera* _checkCamera, const eng::GameObject* _checkObj, int _fingerNo) {
+    if (!_checkCamera || !_checkObj || !TouchFlg(_fingerNo)) return false;
+    const Vector3 screen = WorldToScreen(GetTouchPos(MAX, _fingerNo));
+    mRay = _checkCamera->ScreenPointToRay(screen);
+    eng::RaycastHit hit;
+    if (!eng::Physics::Raycast(mRay, &hit, eng::Physics::Infinity, eng::LayerMask::DefaultRaycastLayers)) return false;
+    const eng::Collider* c = hit.collider.Get();
+    return c && c->gameObject() == _checkObj;
+}
+
+const eng::RaycastHit& TouchManager::GetHitObj(int _fingerNo) const {
+    static const eng::RaycastHit kNone{};
+    return ValidSlot(_fingerNo) ? mHitObj[_fingerNo] : kNone;
 }
 
 // ---------------------------------------------------------------- vector helpers

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/math/Math.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UICamera.h"
@@ -32,6 +33,7 @@ public:
     std::array<eng::Vector3, TOUCH_MAX> mTouchPosPrev{};
     std::array<eng::Vector3, TOUCH_MAX> mTouchDeltaPos{};
     std::array<float, TOUCH_MAX> mTouchTime{};  // seconds since the touch began
+    std::array<eng::RaycastHit, TOUCH_MAX> mHitObj{};
     eng::Ray mRay;
 
     // The interface camera: touch points become world positions through it and
@@ -87,6 +89,15 @@ public:
     // _size, edges included; z is ignored.
     bool CheckTouchInArea(const eng::Vector3& _center, const eng::Vector2& _size, int _fingerNo) const;
 
+    // Casts the slot's ray now; true if it hit.
+    bool CheckRayHit(int _fingerNo);
+    // The slot is in a phase and its last ray hit _checkObj; -1 asks every slot.
+    bool CheckHitObject(const eng::GameObject* _checkObj, int _fingerNo) const;
+    // A fresh, unbounded ray from _checkCamera through the slot's screen point;
+    // true if the first collider it hits belongs to _checkObj. An idle slot has no
+    // screen point and answers false.
+    bool CheckHitObject(const eng::Camera* _checkCamera, const eng::GameObject* _checkObj, int _fingerNo);
+    const eng::RaycastHit& GetHitObj(int _fingerNo) const;
     void SetCamera(eng::Camera* _camera) { myCamera = _camera; }
 
     // Plain vector helpers.
@@ -110,6 +121,7 @@ private:
     eng::Vector3 ScreenToWorld(const eng::Vector2& screen);
     eng::Vector3 WorldToScreen(const eng::Vector3& world) const;
     void Record(int slot, TOUCH_TYPE type, const eng::Vector3& p);
+    void CastRay(int slot, const eng::Vector3& world);
 
     bool warnedNoCamera_ = false;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/InputScript.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -187,6 +188,80 @@ TEST_F(TouchTest, AreaAndVectorHelpers) {
     EXPECT_NEAR(d2.y, 0.0f, 1e-5f);
     EXPECT_NEAR(TouchManager::Length({0, 0, 0}, {3, 4, 0}), 5, 1e-5f);
     ExpectVec(tm->MoveDir(0), {0, 0, 0});  // not moved: no direction
+}
+
+// A button-sized box in front of the interface camera, centred on world (cx, cy).
+GameObject* Box(const char* name, float cx, float cy, float size = 100) {
+    GameObject* go = GameObject::Create(name);
+    go->transform()->SetPosition({cx, cy, 100});
+    go->AddComponent<BoxCollider>()->size = {size, size, 10};
+    return go;
+}
+
+TEST_F(TouchTest, RayHitsFollowTheSlotThroughItsUpFrame) {
+    GameObject* button = Box("button", 200, 400);  // screen (100, 200)
+    GameObject* other = Box("other", 600, 1000);   // screen (300, 500)
+
+    InputScript::BeginTouch(1, {100, 200});
+    Frames(1);
+    EXPECT_TRUE(tm->CheckHitObject(button, 0));
+    EXPECT_FALSE(tm->CheckHitObject(other, 0));
+    ExpectVec(tm->GetHitObj(0).point, {200, 400, 95});  // the box's face toward the camera
+    EXPECT_TRUE(tm->GetHitObj(0).collider->gameObject() == button);
+
+    InputScript::BeginTouch(2, {300, 500});
+    Frames(1);
+    EXPECT_TRUE(tm->CheckHitObject(other, 1));
+    EXPECT_TRUE(tm->CheckHitObject(button, -1));
+    EXPECT_TRUE(tm->CheckHitObject(other, -1));
+
+    InputScript::MoveTouch(1, {10, 10});  // off the button
+    InputScript::EndTouch(2);
+    Frames(1);
+    EXPECT_FALSE(tm->CheckHitObject(button, 0));
+    EXPECT_FALSE(tm->CheckHitObject(button, -1));
+    EXPECT_TRUE(tm->CheckHitObject(other, -1));  // slot 1's UP frame still counts
+    EXPECT_FALSE(tm->CheckHitObject(nullptr, -1));
+
+    Frames(1);
+    EXPECT_FALSE(tm->CheckHitObject(other, -1));
+    EXPECT_FALSE(tm->CheckHitObject(other, 1));
+    EXPECT_TRUE(tm->GetHitObj(1).collider);  // the record itself stays, like the positions
+    EXPECT_FALSE(tm->CheckRayHit(1));         // idle: nothing to cast through
+
+    // A button that is gone is never hit, even through a kept record.
+    InputScript::MoveTouch(1, {100, 200});
+    Frames(1);
+    ASSERT_TRUE(tm->CheckHitObject(button, 0));
+    Destroy(button);
+    Frames(1);
+    EXPECT_FALSE(tm->GetHitObj(0).collider);
+    button = Box("button again", 200, 400);
+    EXPECT_TRUE(tm->CheckRayHit(0));  // cast now, not at the next refresh
+    EXPECT_TRUE(tm->CheckHitObject(button, 0));
+
+    // Layers that ignore ray casts are not hit.
+    button->SetLayer(Layer::IgnoreRaycast);
+    EXPECT_FALSE(tm->CheckRayHit(0));
+}
+
+TEST_F(TouchTest, HitThroughAnotherCamera) {
+    // A 3D camera looking at a cube at the origin; the interface camera is the
+    // one the touch positions are measured in.
+    GameObject* camGo = GameObject::Create("Camera3D");
+    camGo->transform()->SetPosition({0, 0, -10});
+    auto* cam3d = camGo->AddComponent<Camera>();
+    GameObject* cube = GameObject::Create("cube");
+    cube->AddComponent<BoxCollider>();
+
+    InputScript::BeginTouch(1, {187.5f, 333.5f});  // the screen's centre
+    InputScript::BeginTouch(2, {10, 10});
+    Frames(1);
+    EXPECT_TRUE(tm->CheckHitObject(cam3d, cube, 0));
+    EXPECT_FALSE(tm->CheckHitObject(cam3d, cube, 1));
+    EXPECT_FALSE(tm->CheckHitObject(cube, 0));  // the slot's own ray goes through the interface camera
+    EXPECT_FALSE(tm->CheckHitObject(cam3d, cube, 2));  // idle slot
+    EXPECT_FALSE(tm->CheckHitObject(nullptr, cube, 0));
 }
 
 // ---------------------------------------------------------------- TouchHelper
