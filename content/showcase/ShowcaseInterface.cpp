@@ -49,6 +49,7 @@ void BuildShowcaseInterface() {
     if (Camera* main = Camera::main()) main->cullingMask &= ~(1u << Layer::UI);
     GameObject* camGo = GameObject::Create("UICamera");
     camGo->SetLayer(Layer::UI);
+    camGo->transform()->SetPosition({0, 0, -100});
     auto* cam = camGo->AddComponent<Camera>();
     camGo->AddComponent<UICamera>();
     cam->clearFlags = CameraClearFlags::Depth;

@@ -1,5 +1,6 @@
 #include "engine/app/Application.h"
 #include "engine/input/InputService.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/UIService.h"
 
 namespace eng {
@@ -7,6 +8,7 @@ namespace eng {
 void InstallEngineServices(World& world) {
     // Each engine module adds its service here as it lands (tweens, physics, ...).
     InstallInput(world);
+    InstallPhysics(world);
     InstallUI(world);
 }
 

@@ -9,10 +9,17 @@
 
 namespace eng {
 
+namespace {
+uint64_t gChangeStamp = 0;
+}  // namespace
+
+uint64_t Transform::ChangeStamp() { return gChangeStamp; }
+
 Transform::Transform(const Transform& o)
     : Component(o), localPosition_(o.localPosition_), localRotation_(o.localRotation_), localScale_(o.localScale_) {}
 
 void Transform::MarkDirty() const {
+    ++gChangeStamp;
     // A dirty node's subtree is dirty already: stop there.
     if (dirty_) return;
     dirty_ = true;

@@ -2,6 +2,7 @@
 // hierarchy itself (parent, ordered children).
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -44,6 +45,10 @@ public:
     Vector3 Forward() const { return TransformDirection({0, 0, 1}); }
     Vector3 Up() const { return TransformDirection({0, 1, 0}); }
     Vector3 Right() const { return TransformDirection({1, 0, 0}); }
+
+    // Bumped by every change of any transform's pose, scale or parent. Systems that
+    // mirror transforms (physics) skip their scan while it stands still.
+    static uint64_t ChangeStamp();
 
     void Translate(const Vector3& delta, Space space = Space::Self);
     void Rotate(const Vector3& eulerDegrees, Space space = Space::Self);

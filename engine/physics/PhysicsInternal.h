@@ -1,0 +1,197 @@
+// What the physics sources share about the Bullet side: the proxies that tie
+// our components to Bullet objects, and the world's private state. Only the
+// engine/physics sources include this; it pulls in Bullet.
+//
+// Mapping:
+//   - a Rigidbody is one btRigidBody whose shape is a compound of the solid
+//     (non-trigger) colliders attached to it, each a child at its pose relative
+//     to the body;
+//   - a trigger collider is a btCollisionObject of its own (no contact
+//     response), placed from its transform every step, body or not;
+//   - a static solid collider is a static btCollisionObject of its own.
+// Every Bullet object's user pointer is the Proxy it belongs to; every shape's
+// user pointer is its ColliderProxy, so a compound child resolves to a collider.
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+
+namespace eng::physics_detail {
+
+inline btVector3 ToBt(const Vector3& v) { return {v.x, v.y, v.z}; }
+inline Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion ToBt(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
+inline Quaternion FromBt(const btQuaternion& q) { return Quaternion(q.w(), q.x(), q.y(), q.z()); }
+inline btTransform PoseOf(const Vector3& p, const Quaternion& q) { return btTransform(ToBt(q), ToBt(p)); }
+
+// Contacts closer than this count as touching for solid pairs (metres).
+inline constexpr float kContactOffset = 0.01f;
+
+struct BodyProxy;
+
+struct Proxy {
+    enum class Kind { Collider, Body };
+    explicit Proxy(Kind k) : kind(k) {}
+    Kind kind;
+};
+
+// A shape and the data Bullet keeps pointers into.
+struct BuiltShape {
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btTriangleIndexVertexArray> mesh;
+    std::vector<btScalar> vertices;
+    std::vector<int> indices;
+    bool convex = false;
+};
+
+// Builds the shape a collider describes at a (positive) world scale; empty for
+// a mesh without points. `onBody`: hollow meshes become hulls.
+BuiltShape BuildShape(const Collider::ShapeDesc& desc, const Vector3& scale, bool onBody);
+bool SameShape(const Collider::ShapeDesc& a, const Collider::ShapeDesc& b);
+
+struct ColliderProxy : Proxy {
+    ColliderProxy() : Proxy(Kind::Collider) {}
+    Collider* collider = nullptr;
+    ObjectId id;
+    size_t index = 0;  // in Impl::colliders
+
+    BodyProxy* body = nullptr;  // the body it moves with
+    bool attachDirty = true;    // find the body again at the next sync
+    bool rebuild = true;        // shape or kind changed: build again
+    Transform* lastParent = nullptr;
+
+    // What was built.
+    Collider::ShapeDesc desc;
+    Vector3 center{0, 0, 0};
+    Vector3 scale{1, 1, 1};
+    bool trigger = false;
+    int layer = 0;
+    BuiltShape shape;
+    std::unique_ptr<btCollisionObject> object;  // triggers and static solids
+    bool inCompound = false;
+
+    Matrix4 matrix{0.0f};  // transform matrix the pose was taken from
+    bool hasMatrix = false;
+    btTransform pose = btTransform::getIdentity();   // world pose of the shape
+    btTransform local = btTransform::getIdentity();  // relative to the body, in the compound
+    btTransform sweepFrom = btTransform::getIdentity();
+    bool hasSweepFrom = false;
+};
+
+struct BodyProxy : Proxy {
+    BodyProxy() : Proxy(Kind::Body) {}
+    Rigidbody* rb = nullptr;
+    ObjectId id;
+    size_t index = 0;  // in Impl::bodies
+
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> body;
+    std::vector<ColliderProxy*> solids;    // compound children, in child order
+    std::vector<ColliderProxy*> triggers;  // attached triggers (objects of their own)
+    bool compoundDirty = true;
+    bool inWorld = false;
+    uint32_t layers = 0;  // layer bits of the solids
+
+    // Settings as built.
+    bool kinematic = false;
+    float mass = 1;
+    float drag = -1, angularDrag = -1, dragStep = -1;
+    bool useGravity = true;
+    RigidbodyConstraints constraints = RigidbodyConstraints::None;
+
+    Matrix4 matrix{0.0f};
+    bool hasMatrix = false;
+    bool hasMovePosition = false, hasMoveRotation = false;
+    Vector3 movePosition{0, 0, 0};
+    Quaternion moveRotation{1, 0, 0, 0};
+    Vector3 pendingForce{0, 0, 0}, pendingTorque{0, 0, 0}, pendingTorqueImpulse{0, 0, 0};
+    Vector3 stepVelocity{0, 0, 0};  // linear velocity before the step (contact reports)
+
+    bool dynamic() const { return !kinematic; }
+};
+
+// One touching pair, a < b by id.
+struct Touch {
+    uint64_t keyA = 0, keyB = 0;
+    bool trigger = false;
+    Ref<Collider> a, b;
+    Ref<GameObject> objA, objB;          // the colliders' objects
+    Ref<GameObject> bodyObjA, bodyObjB;  // their bodies' objects (may be the same)
+    Ref<Rigidbody> rbA, rbB;
+    Vector3 velA{0, 0, 0}, velB{0, 0, 0};
+    uint32_t contactBegin = 0, contactCount = 0;
+};
+
+inline uint64_t Key(ObjectId id) { return (uint64_t(id.index) << 32) | id.generation; }
+
+}  // namespace eng::physics_detail
+
+namespace eng {
+
+struct PhysicsWorld::Impl {
+    explicit Impl(PhysicsWorld& owner);
+    ~Impl();
+
+    PhysicsWorld& owner;
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> dynamics;
+    std::unique_ptr<btOverlapFilterCallback> filter;
+
+    std::vector<std::unique_ptr<physics_detail::ColliderProxy>> colliders;
+    std::vector<std::unique_ptr<physics_detail::BodyProxy>> bodies;
+    bool attachmentsDirty = false;
+    bool structureDirty = false;  // something to build before the next query
+    uint64_t syncedStamp = ~0ull;
+    uint64_t syncedFrame = ~0ull;
+    float fixedStep = 0.02f;
+    bool stepping = false;
+
+    Vector3 gravity{0, -9.81f, 0};
+    uint32_t collidesWith[32];  // per layer: the layers it collides with
+
+    std::vector<physics_detail::Touch> touching;  // last step's pairs, sorted
+    std::vector<ContactPoint> touchingContacts;   // their contacts (solid pairs)
+
+    // Sync (PhysicsSync.cpp)
+    void Sync(bool forStep);
+    void ResolveAttachments();
+    void BuildCollider(physics_detail::ColliderProxy* p);
+    void DropColliderObject(physics_detail::ColliderProxy* p);
+    void DetachFromBody(physics_detail::ColliderProxy* p);
+    void BuildBody(physics_detail::BodyProxy* b);
+    void RebuildCompound(physics_detail::BodyProxy* b);
+    void ApplyBodySettings(physics_detail::BodyProxy* b);
+    void AddBodyToWorld(physics_detail::BodyProxy* b);
+    void RemoveBodyFromWorld(physics_detail::BodyProxy* b);
+    void PushBody(physics_detail::BodyProxy* b);
+    void PushCollider(physics_detail::ColliderProxy* p);
+    void Pull();
+    void RepairAll();
+    void CleanPairs(btCollisionObject* o);
+
+    // Pair rules (PhysicsWorld.cpp)
+    bool LayersCollide(int a, int b) const { return (collidesWith[a & 31] >> (b & 31)) & 1u; }
+    bool Reports(const physics_detail::ColliderProxy* a, const physics_detail::ColliderProxy* b) const;
+    physics_detail::ColliderProxy* Resolve(const btCollisionObject* o, int childIndex) const;
+
+    // Contacts (PhysicsContacts.cpp)
+    void Sweep(std::vector<physics_detail::Touch>& swept);
+    void CollectAndDeliver(std::vector<physics_detail::Touch>& swept);
+
+    void SyncForQuery();
+};
+
+}  // namespace eng

@@ -1,0 +1,377 @@
+// Keeping Bullet in step with the scene: building the objects of colliders and
+// bodies, placing them where their transforms are, and writing the dynamic
+// bodies' poses back after a step.
+//
+// Changes are found by looking, not by being told: every sync compares each
+// transform's matrix and each collider's settings with what was built. That is
+// a few dozen nanoseconds per collider and keeps the scene code free to set
+// fields and transforms the way the scene data does.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/physics/PhysicsInternal.h"
+
+namespace eng {
+
+using namespace physics_detail;
+
+namespace {
+
+constexpr float kFriction = 0.6f;
+// A compound child's pose relative to its body is refreshed past this (metres / quaternion units).
+constexpr float kLocalTolerance = 1e-5f;
+
+btTransform PoseOfTransform(const Transform* t) { return PoseOf(t->Position(), t->Rotation()); }
+
+btTransform ShapePose(const Collider* c) {
+    const Transform* t = c->transform();
+    return PoseOf(t->TransformPoint(c->center), t->Rotation());
+}
+
+bool NearlySame(const btTransform& a, const btTransform& b) {
+    if ((a.getOrigin() - b.getOrigin()).length2() > kLocalTolerance * kLocalTolerance) return false;
+    const btQuaternion qa = a.getRotation(), qb = b.getRotation();
+    return std::fabs(std::fabs(qa.dot(qb)) - 1.0f) < kLocalTolerance;
+}
+
+int CompoundIndexOf(const btCompoundShape* compound, const btCollisionShape* shape) {
+    for (int i = 0; i < compound->getNumChildShapes(); ++i)
+        if (compound->getChildShape(i) == shape) return i;
+    return -1;
+}
+
+// Linear damping that matches v *= 1 / (1 + dt × drag) per step of dt.
+float BulletDamping(float drag, float dt) {
+    if (drag <= 0 || dt <= 0) return 0;
+    return std::clamp(1.0f - std::pow(1.0f + dt * drag, -1.0f / dt), 0.0f, 1.0f);
+}
+
+btVector3 Factors(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyConstraints y, RigidbodyConstraints z) {
+    return {HasFlag(c, x) ? 0.0f : 1.0f, HasFlag(c, y) ? 0.0f : 1.0f, HasFlag(c, z) ? 0.0f : 1.0f};
+}
+
+}  // namespace
+
+// ------------------------------------------------------------ attachments
+
+void PhysicsWorld::Impl::ResolveAttachments() {
+    const bool all = attachmentsDirty;
+    attachmentsDirty = false;
+    for (auto& pp : colliders) {
+        ColliderProxy* p = pp.get();
+        Transform* t = p->collider->transform();
+        Transform* parent = t->Parent();
+        if (!all && !p->attachDirty && parent == p->lastParent) continue;
+        p->lastParent = parent;
+        p->attachDirty = false;
+        BodyProxy* found = nullptr;
+        for (Transform* a = t; a && !found; a = a->Parent())
+            if (auto* rb = a->gameObject()->GetComponent<Rigidbody>(); rb && rb->proxy_) found = rb->proxy_;
+        if (found == p->body) continue;
+        DetachFromBody(p);
+        DropColliderObject(p);
+        p->body = found;
+        p->rebuild = true;
+    }
+}
+
+void PhysicsWorld::Impl::DetachFromBody(ColliderProxy* p) {
+    BodyProxy* b = p->body;
+    if (!b) return;
+    if (p->inCompound) {
+        b->compound->removeChildShape(p->shape.shape.get());
+        p->inCompound = false;
+        b->compoundDirty = true;
+        CleanPairs(b->body.get());  // contact points name children by index
+    }
+    std::erase(b->solids, p);
+    std::erase(b->triggers, p);
+    p->body = nullptr;
+}
+
+void PhysicsWorld::Impl::DropColliderObject(ColliderProxy* p) {
+    if (!p->object) return;
+    dynamics->removeCollisionObject(p->object.get());
+    p->object.reset();
+}
+
+// --------------------------------------------------------------- colliders
+
+void PhysicsWorld::Impl::BuildCollider(ColliderProxy* p) {
+    Collider* c = p->collider;
+    BodyProxy* body = p->body;
+    // Take it out of wherever it was, keeping the attachment.
+    if (p->inCompound) {
+        body->compound->removeChildShape(p->shape.shape.get());
+        p->inCompound = false;
+        body->compoundDirty = true;
+        CleanPairs(body->body.get());
+    }
+    if (body) {
+        std::erase(body->solids, p);
+        std::erase(body->triggers, p);
+    }
+    DropColliderObject(p);
+
+    const Transform* t = c->transform();
+    p->desc = c->Shape();
+    p->trigger = c->isTrigger;
+    p->center = c->center;
+    p->layer = c->gameObject()->layer() & 31;
+    p->scale = glm::abs(t->LossyScale());
+    p->matrix = t->LocalToWorldMatrix();
+    p->hasMatrix = true;
+    p->pose = ShapePose(c);
+    p->rebuild = false;
+    p->shape = BuildShape(p->desc, p->scale, body && !p->trigger);
+    p->hasSweepFrom = false;
+    if (!p->shape.shape) return;  // nothing to build (a mesh with no points)
+    p->shape.shape->setUserPointer(p);
+
+    if (body && !p->trigger) {
+        body->solids.push_back(p);
+        body->compoundDirty = true;
+        return;
+    }
+    auto o = std::make_unique<btCollisionObject>();
+    o->setCollisionShape(p->shape.shape.get());
+    o->setUserPointer(static_cast<Proxy*>(p));
+    o->setWorldTransform(p->pose);
+    o->setFriction(kFriction);
+    if (p->trigger) {
+        // Always awake, so that it keeps looking at bodies that have gone to sleep.
+        o->setCollisionFlags(o->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE |
+                             btCollisionObject::CF_KINEMATIC_OBJECT);
+        o->forceActivationState(DISABLE_DEACTIVATION);
+        if (body) body->triggers.push_back(p);
+    } else {
+        o->setCollisionFlags(o->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
+    }
+    dynamics->addCollisionObject(o.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    p->object = std::move(o);
+}
+
+void PhysicsWorld::Impl::PushCollider(ColliderProxy* p) {
+    Collider* c = p->collider;
+    const Transform* t = c->transform();
+    if (!p->rebuild) {
+        if ((c->gameObject()->layer() & 31) != p->layer || c->isTrigger != p->trigger) p->rebuild = true;
+        else if (!SameShape(c->Shape(), p->desc)) p->rebuild = true;
+    }
+    const Matrix4& m = t->LocalToWorldMatrix();
+    const bool moved = !p->hasMatrix || m != p->matrix || c->center != p->center;
+    if (!p->rebuild && moved && glm::abs(t->LossyScale()) != p->scale) p->rebuild = true;
+    if (p->rebuild) {
+        BuildCollider(p);
+        return;
+    }
+    if (!moved) return;
+    p->matrix = m;
+    p->center = c->center;
+    p->pose = ShapePose(c);
+    if (p->object) {
+        p->object->setWorldTransform(p->pose);
+        dynamics->updateSingleAabb(p->object.get());
+    } else if (p->inCompound) {
+        BodyProxy* b = p->body;
+        const btTransform local = PoseOfTransform(b->rb->transform()).inverse() * p->pose;
+        if (NearlySame(local, p->local)) return;
+        p->local = local;
+        const int i = CompoundIndexOf(b->compound.get(), p->shape.shape.get());
+        if (i >= 0) b->compound->updateChildTransform(i, local, true);
+        if (b->inWorld) dynamics->updateSingleAabb(b->body.get());
+    }
+}
+
+// ------------------------------------------------------------------ bodies
+
+void PhysicsWorld::Impl::BuildBody(BodyProxy* b) {
+    Rigidbody* rb = b->rb;
+    b->compound = std::make_unique<btCompoundShape>(false);
+    btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, b->compound.get());
+    b->body = std::make_unique<btRigidBody>(info);
+    b->body->setUserPointer(static_cast<Proxy*>(b));
+    b->body->setFriction(kFriction);
+    const btTransform pose = PoseOfTransform(rb->transform());
+    b->body->setWorldTransform(pose);
+    b->body->setInterpolationWorldTransform(pose);
+    b->matrix = rb->transform()->LocalToWorldMatrix();
+    b->hasMatrix = true;
+    b->kinematic = rb->isKinematic;
+    b->compoundDirty = true;
+    b->drag = b->angularDrag = b->dragStep = -1;  // applied below
+    ApplyBodySettings(b);
+    AddBodyToWorld(b);
+    if (!b->kinematic) {
+        b->body->setLinearVelocity(ToBt(rb->velocity_) * b->body->getLinearFactor());
+        b->body->setAngularVelocity(ToBt(rb->angularVelocity_) * b->body->getAngularFactor());
+        if (rb->sleeping_) b->body->setActivationState(ISLAND_SLEEPING);
+    }
+}
+
+void PhysicsWorld::Impl::AddBodyToWorld(BodyProxy* b) {
+    if (b->inWorld) return;
+    dynamics->addRigidBody(b->body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    if (!b->useGravity) b->body->setGravity(btVector3(0, 0, 0));
+    b->inWorld = true;
+}
+
+void PhysicsWorld::Impl::RemoveBodyFromWorld(BodyProxy* b) {
+    if (!b->inWorld) return;
+    dynamics->removeRigidBody(b->body.get());
+    b->inWorld = false;
+}
+
+void PhysicsWorld::Impl::ApplyBodySettings(BodyProxy* b) {
+    Rigidbody* rb = b->rb;
+    btRigidBody& body = *b->body;
+    const float mass = std::max(rb->mass, 1e-7f);
+    const bool kindChanged = rb->isKinematic != b->kinematic;
+    if (kindChanged || (!b->kinematic && mass != b->mass) || b->compoundDirty) {
+        const bool was = b->inWorld;
+        if (kindChanged) RemoveBodyFromWorld(b);  // Bullet wants a body out of the world to change kind
+        b->kinematic = rb->isKinematic;
+        b->mass = mass;
+        if (b->kinematic) {
+            body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+            body.setMassProps(0, btVector3(0, 0, 0));
+            body.setLinearVelocity(btVector3(0, 0, 0));
+            body.setAngularVelocity(btVector3(0, 0, 0));
+            body.forceActivationState(DISABLE_DEACTIVATION);
+        } else {
+            body.setCollisionFlags(body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+            btVector3 inertia(0, 0, 0);
+            if (b->compound->getNumChildShapes() > 0) b->compound->calculateLocalInertia(mass, inertia);
+            // A body without solid colliders still falls and spins like a small box.
+            if (inertia.length2() <= 0) inertia = btVector3(mass, mass, mass) / 6.0f;
+            body.setMassProps(mass, inertia);
+            body.updateInertiaTensor();
+            if (kindChanged) body.forceActivationState(ACTIVE_TAG);
+            // Continuous collision for fast debris, sized from the shape.
+            btVector3 lo, hi;
+            b->compound->getAabb(btTransform::getIdentity(), lo, hi);
+            const btVector3 ext = hi - lo;
+            const float smallest = std::min(ext.x(), std::min(ext.y(), ext.z()));
+            if (b->compound->getNumChildShapes() > 0 && smallest > 0) {
+                body.setCcdMotionThreshold(smallest * 0.5f);
+                body.setCcdSweptSphereRadius(smallest * 0.4f);
+            }
+        }
+        if (kindChanged && was) AddBodyToWorld(b);
+    }
+    if (rb->drag != b->drag || rb->angularDrag != b->angularDrag || fixedStep != b->dragStep) {
+        b->drag = rb->drag;
+        b->angularDrag = rb->angularDrag;
+        b->dragStep = fixedStep;
+        body.setDamping(BulletDamping(rb->drag, fixedStep), BulletDamping(rb->angularDrag, fixedStep));
+    }
+    if (rb->useGravity != b->useGravity) {
+        b->useGravity = rb->useGravity;
+        if (b->useGravity) {
+            body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+            body.setGravity(ToBt(gravity));
+        } else {
+            body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+            body.setGravity(btVector3(0, 0, 0));
+        }
+    }
+    if (rb->constraints != b->constraints) {
+        b->constraints = rb->constraints;
+        using RC = RigidbodyConstraints;
+        const RC c = rb->constraints;
+        body.setLinearFactor(Factors(c, RC::FreezePositionX, RC::FreezePositionY, RC::FreezePositionZ));
+        body.setAngularFactor(Factors(c, RC::FreezeRotationX, RC::FreezeRotationY, RC::FreezeRotationZ));
+    }
+}
+
+void PhysicsWorld::Impl::RebuildCompound(BodyProxy* b) {
+    btCompoundShape& compound = *b->compound;
+    while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
+    const btTransform inv = PoseOfTransform(b->rb->transform()).inverse();
+    uint32_t layers = 0;
+    for (ColliderProxy* p : b->solids) {
+        p->local = inv * p->pose;
+        compound.addChildShape(p->local, p->shape.shape.get());
+        p->inCompound = true;
+        layers |= 1u << p->layer;
+    }
+    compound.recalculateLocalAabb();
+    b->layers = layers;
+    ApplyBodySettings(b);  // mass and inertia follow the new shape
+    b->compoundDirty = false;
+    if (b->inWorld) {
+        // Joining again finds the pairs the new shape allows and drops the old ones.
+        RemoveBodyFromWorld(b);
+        AddBodyToWorld(b);
+    }
+}
+
+void PhysicsWorld::Impl::PushBody(BodyProxy* b) {
+    Rigidbody* rb = b->rb;
+    Transform* t = rb->transform();
+    if (b->hasMovePosition || b->hasMoveRotation) {
+        if (b->hasMovePosition) t->SetPosition(b->movePosition);
+        if (b->hasMoveRotation) t->SetRotation(b->moveRotation);
+        b->hasMovePosition = b->hasMoveRotation = false;
+    }
+    const Matrix4& m = t->LocalToWorldMatrix();
+    if (b->hasMatrix && m == b->matrix) return;
+    b->matrix = m;
+    b->hasMatrix = true;
+    const btTransform pose = PoseOfTransform(t);
+    btRigidBody& body = *b->body;
+    body.setWorldTransform(pose);
+    if (!b->kinematic) {
+        // Set by code: a teleport. The body keeps its velocity and looks around again.
+        body.setInterpolationWorldTransform(pose);
+        body.activate(true);
+    }
+    if (b->inWorld) dynamics->updateSingleAabb(&body);
+}
+
+void PhysicsWorld::Impl::Pull() {
+    for (auto& bp : bodies) {
+        BodyProxy& b = *bp;
+        if (!b.inWorld || b.kinematic) continue;
+        const btTransform& pose = b.body->getWorldTransform();
+        Transform* t = b.rb->transform();
+        const Vector3 p = FromBt(pose.getOrigin());
+        const Quaternion q = FromBt(pose.getRotation());
+        if (p == t->Position() && q == t->Rotation()) continue;
+        t->SetPosition(p);
+        t->SetRotation(q);
+        b.matrix = t->LocalToWorldMatrix();
+        b.hasMatrix = true;
+    }
+}
+
+// -------------------------------------------------------------------- sync
+
+void PhysicsWorld::Impl::Sync(bool forStep) {
+    ResolveAttachments();
+    for (auto& b : bodies)
+        if (!b->body) BuildBody(b.get());
+    for (auto& b : bodies) {
+        if (!forStep) {
+            // MovePosition waits for the step; a query sees the body where it is.
+            const bool mp = b->hasMovePosition, mr = b->hasMoveRotation;
+            b->hasMovePosition = b->hasMoveRotation = false;
+            ApplyBodySettings(b.get());
+            PushBody(b.get());
+            b->hasMovePosition = mp;
+            b->hasMoveRotation = mr;
+        } else {
+            ApplyBodySettings(b.get());
+            PushBody(b.get());
+        }
+    }
+    for (auto& p : colliders) PushCollider(p.get());
+    for (auto& b : bodies)
+        if (b->compoundDirty) RebuildCompound(b.get());
+    structureDirty = false;
+    syncedStamp = Transform::ChangeStamp();
+    syncedFrame = owner.world_.time().frameCount;
+}
+
+}  // namespace eng

@@ -1,0 +1,251 @@
+// Trigger and collision reports: which pairs report, Enter/Stay/Exit counts,
+// who receives them, and what leaving the world does.
+#include "PhysicsFixture.h"
+
+using namespace eng;
+using namespace physics_test;
+
+namespace {
+
+class TriggerTest : public PhysicsTest {};
+
+TEST_F(TriggerTest, EnterOnceStayEachStepExitOnce) {
+    BoxCollider* zone = Box("zone", {0, 0, 0}, {2, 2, 2}, true);
+    BoxCollider* mover = Box("mover", {5, 0, 0}, {1, 1, 1}, false, Body::Kinematic);
+    Step();
+    EXPECT_TRUE(log.empty());
+
+    mover->transform()->SetPosition({0.5f, 0, 0});
+    Step();
+    EXPECT_EQ(Count("zone trigger-enter mover"), 1);
+    EXPECT_EQ(Count("mover trigger-enter zone"), 1);
+    EXPECT_EQ(CountPrefix("zone trigger-stay"), 0) << "Stay starts the step after Enter";
+
+    Step(3);
+    EXPECT_EQ(Count("zone trigger-enter mover"), 1);
+    EXPECT_EQ(Count("zone trigger-stay mover"), 3);
+    EXPECT_EQ(Count("mover trigger-stay zone"), 3);
+
+    mover->transform()->SetPosition({5, 0, 0});
+    Step(3);
+    EXPECT_EQ(Count("zone trigger-exit mover"), 1);
+    EXPECT_EQ(Count("mover trigger-exit zone"), 1);
+    EXPECT_EQ(Count("zone trigger-stay mover"), 3);
+    EXPECT_EQ(zone->bounds().extents, Vector3(1));
+}
+
+TEST_F(TriggerTest, InstalledSystemStepsOnTheFixedClock) {
+    Box("zone", {0, 0, 0}, {2, 2, 2}, true);
+    Box("mover", {0, 0, 0}, {1, 1, 1}, false, Body::Kinematic);
+    Frames(1);  // 1/60 s: no fixed step yet
+    EXPECT_TRUE(log.empty());
+    Frames(1);  // 2/60 s: one step of 0.02 s
+    EXPECT_EQ(Count("zone trigger-enter mover"), 1);
+    Frames(57);  // 59/60 s in all: 49 steps
+    EXPECT_EQ(Count("zone trigger-stay mover"), 48);
+}
+
+// The rule the scene data is written for: who reports what.
+TEST_F(TriggerTest, PairRulesFollowTheBodies) {
+    struct Case {
+        const char* name;
+        bool triggerA;
+        Body bodyA;
+        bool triggerB;
+        Body bodyB;
+        const char* expected;  // what A hears about B, or "" for nothing
+    };
+    const Case cases[] = {
+        {"static trigger, static solid", true, Body::None, false, Body::None, ""},
+        {"static trigger, static trigger", true, Body::None, true, Body::None, ""},
+        {"static trigger, kinematic solid", true, Body::None, false, Body::Kinematic, "trigger-enter"},
+        {"kinematic trigger, static trigger", true, Body::Kinematic, true, Body::None, "trigger-enter"},
+        {"kinematic trigger, static solid", true, Body::Kinematic, false, Body::None, "trigger-enter"},
+        {"static trigger, dynamic solid", true, Body::None, false, Body::Dynamic, "trigger-enter"},
+        {"kinematic solid, static solid", false, Body::Kinematic, false, Body::None, ""},
+        {"kinematic solid, kinematic solid", false, Body::Kinematic, false, Body::Kinematic, ""},
+        {"dynamic solid, static solid", false, Body::Dynamic, false, Body::None, "collision-enter"},
+        {"dynamic solid, kinematic solid", false, Body::Dynamic, false, Body::Kinematic, "collision-enter"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        // Each case far from the others; gravity off so dynamic boxes stay put.
+        const Vector3 at(100.0f * n++, 0, 0);
+        BoxCollider* a = Box("A", at, {1, 1, 1}, c.triggerA, c.bodyA);
+        BoxCollider* b = Box("B", at + Vector3(0, 0.9f, 0), {1, 1, 1}, c.triggerB, c.bodyB);
+        for (BoxCollider* x : {a, b})
+            if (auto* rb = x->GetComponent<Rigidbody>()) rb->useGravity = false;
+        Step();
+        const std::string expected = c.expected;
+        if (expected.empty()) {
+            EXPECT_TRUE(log.empty()) << log.front();
+        } else {
+            EXPECT_EQ(Count("A " + expected + " B"), 1);
+            EXPECT_EQ(Count("B " + expected + " A"), 1);
+        }
+        Destroy(a->gameObject());
+        Destroy(b->gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(TriggerTest, CallbacksReachTheBodysObjectToo) {
+    // The body on the root, the trigger on a child: both objects hear it.
+    GameObject* crusher = GameObject::Create("crusher");
+    auto* rb = crusher->AddComponent<Rigidbody>();
+    rb->isKinematic = true;
+    crusher->AddComponent<ContactRecorder>(&log, "root");
+    BoxCollider* head = Box("head", {0, 3, 0}, {1, 1, 1}, true, Body::None, crusher->transform());
+    Box("object", {0, 0, 0}, {1, 1, 1}, true);
+    Step();
+    EXPECT_EQ(head->attachedRigidbody(), rb);
+
+    head->transform()->SetLocalPosition({0, 0.5f, 0});
+    Step();
+    EXPECT_EQ(Count("root trigger-enter object"), 1);
+    EXPECT_EQ(Count("head trigger-enter object"), 1);
+    EXPECT_EQ(Count("object trigger-enter head"), 1);
+}
+
+TEST_F(TriggerTest, ColliderAndBodyAddedInEitherOrderAttach) {
+    // Collider first, body second: the collider must stop being static.
+    GameObject* go = GameObject::Create("late");
+    go->AddComponent<BoxCollider>()->isTrigger = true;
+    go->AddComponent<ContactRecorder>(&log, "late");
+    Box("zone", {0, 0, 0}, {1, 1, 1}, true);
+    Step();
+    EXPECT_TRUE(log.empty()) << "two static triggers";
+    auto* rb = go->AddComponent<Rigidbody>();
+    rb->isKinematic = true;
+    Step();
+    EXPECT_EQ(Count("late trigger-enter zone"), 1);
+    EXPECT_EQ(go->GetComponent<BoxCollider>()->attachedRigidbody(), rb);
+}
+
+// Leaving the world ends the pair once, however the collider leaves.
+TEST_F(TriggerTest, LeavingTheWorldGivesOneExit) {
+    struct Case {
+        const char* name;
+        void (*leave)(BoxCollider*);
+        bool otherSurvives;
+    };
+    const Case cases[] = {
+        {"collider switched off", [](BoxCollider* c) { c->SetEnabled(false); }, true},
+        {"object deactivated", [](BoxCollider* c) { c->gameObject()->SetActive(false); }, true},
+        {"object destroyed", [](BoxCollider* c) { Destroy(c->gameObject()); }, false},
+        {"collider destroyed", [](BoxCollider* c) { Destroy(c); }, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        const Vector3 at(100.0f * n++, 0, 0);
+        BoxCollider* zone = Box("zone", at, {2, 2, 2}, true);
+        BoxCollider* mover = Box("mover", at, {1, 1, 1}, false, Body::Kinematic);
+        Step(2);
+        ASSERT_EQ(Count("zone trigger-enter mover"), 1);
+        c.leave(mover);
+        Frames(1);  // destroys happen at the end of the frame
+        Step(3);
+        EXPECT_EQ(CountPrefix("zone trigger-exit"), 1);
+        EXPECT_EQ(Count(std::string("zone trigger-exit ") + (c.otherSurvives ? "mover" : "null")), 1);
+        EXPECT_EQ(CountPrefix("zone trigger-enter"), 1) << "no Enter again";
+        Destroy(zone->gameObject());
+        if (c.otherSurvives) Destroy(mover->gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(TriggerTest, ReenablingAColliderStartsAFreshPair) {
+    Box("zone", {0, 0, 0}, {2, 2, 2}, true);
+    BoxCollider* mover = Box("mover", {0, 0, 0}, {1, 1, 1}, false, Body::Kinematic);
+    Step();
+    mover->gameObject()->SetActive(false);
+    Step();
+    mover->gameObject()->SetActive(true);
+    Step();
+    EXPECT_EQ(Count("zone trigger-enter mover"), 2);
+    EXPECT_EQ(Count("zone trigger-exit mover"), 1);
+}
+
+// A callback that destroys and switches off things mid-delivery.
+class Smasher : public Behaviour {
+public:
+    Collider* victim = nullptr;
+    int calls = 0;
+    void OnTriggerEnter(Collider* other) override {
+        ++calls;
+        if (other) other->gameObject()->SetActive(false);  // switched off at once
+        if (victim) DestroyImmediateForTest(victim->gameObject());
+        Destroy(gameObject());
+    }
+    static void DestroyImmediateForTest(GameObject* go) { go->world()->DestroyImmediate(go); }
+};
+
+TEST_F(TriggerTest, CallbacksMayDestroyAndSwitchOffWhatIsBeingReported) {
+    // Three triggers overlap one body; the first to hear of it wipes out the rest.
+    BoxCollider* body = Box("body", {0, 0, 0}, {3, 3, 3}, false, Body::Kinematic);
+    BoxCollider* a = Box("a", {0, 0, 0}, {1, 1, 1}, true);
+    BoxCollider* b = Box("b", {0.5f, 0, 0}, {1, 1, 1}, true);
+    Box("c", {-0.5f, 0, 0}, {1, 1, 1}, true);
+    auto* smash = a->gameObject()->AddComponent<Smasher>();
+    smash->victim = b;
+    Step();
+    EXPECT_EQ(smash->calls, 1);
+    EXPECT_FALSE(body->gameObject()->activeSelf());
+    Frames(1);
+    Step(2);
+    // Nothing was reported twice and nothing reached the dead.
+    EXPECT_LE(Count("c trigger-enter body"), 1);
+    EXPECT_EQ(CountPrefix("b "), 0);
+    EXPECT_EQ(physics().TouchingPairCount(), 0u);
+}
+
+TEST_F(TriggerTest, RunTimeChangesTakeEffect) {
+    BoxCollider* zone = Box("zone", {0, 0, 0}, {1, 1, 1}, false);
+    BoxCollider* mover = Box("mover", {1.5f, 0, 0}, {1, 1, 1}, false, Body::Kinematic);
+    Step();
+    EXPECT_TRUE(log.empty()) << "kinematic meets static silently, and they are apart";
+
+    zone->isTrigger = true;
+    zone->size = {3, 1, 1};  // now reaches x = 1.5
+    Step();
+    EXPECT_EQ(Count("zone trigger-enter mover"), 1);
+
+    zone->transform()->SetLocalScale({0.5f, 1, 1});  // and back to x = 0.75
+    Step();
+    EXPECT_EQ(Count("zone trigger-exit mover"), 1);
+
+    mover->center = {-0.8f, 0, 0};  // the shape moves toward the zone
+    Step();
+    EXPECT_EQ(Count("zone trigger-enter mover"), 2);
+
+    zone->isTrigger = false;  // solid against kinematic: silent, so the trigger pair ends
+    Step();
+    EXPECT_EQ(Count("zone trigger-exit mover"), 2);
+    EXPECT_EQ(CountPrefix("zone collision"), 0);
+}
+
+TEST_F(TriggerTest, IgnoredLayersNeitherReportNorCollide) {
+    BoxCollider* zone = Box("zone", {0, 0, 0}, {2, 2, 2}, true);
+    BoxCollider* mover = Box("mover", {0, 0, 0}, {1, 1, 1}, false, Body::Kinematic);
+    zone->gameObject()->SetLayer(8);
+    mover->gameObject()->SetLayer(9);
+    Physics::IgnoreLayerCollision(8, 9);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(9, 8));
+    Step(2);
+    EXPECT_TRUE(log.empty());
+
+    Physics::IgnoreLayerCollision(8, 9, false);
+    Step();
+    EXPECT_EQ(Count("zone trigger-enter mover"), 1);
+
+    mover->gameObject()->SetLayer(8);  // same layer, still colliding
+    Physics::IgnoreLayerCollision(8, 8);
+    Step();
+    EXPECT_EQ(Count("zone trigger-exit mover"), 1);
+}
+
+}  // namespace
