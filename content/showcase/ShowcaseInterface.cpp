@@ -1,5 +1,6 @@
 #include "content/showcase/ShowcaseInterface.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/render/Camera.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/UIAnchor.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIMask.h"
+#include "game/ui/SpriteButtonController.h"
 
 namespace content {
 
@@ -60,7 +62,7 @@ void BuildShowcaseInterface() {
     root->SetLayer(Layer::UI);
 
     // The title panel near the top.
-    SlicedSprite* panel = Sliced(kShowcasePanelName, atlas, "panel_cream", {620, 250}, {375, 1100, 0},
+    SlicedSprite* panel = Sliced(kShowcasePanelName, atlas, "panel_cream", {620, 250}, {375, 1120, 0},
                                  root->transform(), 0);
     Label* title = Text(kShowcaseTitleName, "[ff7a1a]CRUSH[-][3a4a78]LINE[-]", 84, {0, 38, -1}, panel->transform(), 1);
     title->SetEffect(Label::Effect::Shadow, Color(0.25f, 0.18f, 0.1f, 0.35f), {0, 4});
@@ -86,7 +88,7 @@ void BuildShowcaseInterface() {
     // not. The mask hides what is behind it within the fill's group only, so the
     // track around it stays whole.
     GameObject* gauge = GameObject::Create("Progress", root->transform());
-    gauge->transform()->SetLocalPosition({375, 960, 0});
+    gauge->transform()->SetLocalPosition({375, 940, 0});
     const float barWidth = 520;
     Sliced("ProgressFrame", atlas, "progress_bar_frame", {barWidth + 24, 60}, {0, 0, 1}, gauge->transform(), 0);
     GameObject* fill = GameObject::Create("ProgressFill", gauge->transform());
@@ -99,6 +101,26 @@ void BuildShowcaseInterface() {
     maskParent->transform()->SetLocalPosition({barWidth * 0.5f * (1 - remaining), 0, 0});
     Label* percent = Text("ProgressText", "65%", 30, {0, 0, -1}, gauge->transform(), 3);
     percent->SetEffect(Label::Effect::Outline, Color::Bytes(40, 60, 40), {2, 2});
+
+    // The play button: each press pays 100 coins into the counter.
+    SlicedSprite* play = Sliced(kShowcaseButtonName, atlas, "button_green", {340, 124}, {375, 110, 0},
+                                root->transform(), 4);
+    Label* caption = Text("PlayText", "PLAY", 60, {0, 6, -1}, play->transform(), 5);
+    caption->SetEffect(Label::Effect::Outline, Color::Bytes(30, 110, 50), {3, 3});
+    auto* button = play->gameObject()->AddComponent<game::SpriteButtonController>();
+    button->text = caption;
+    auto coinsShown = std::make_shared<int>(1250);
+    Ref<Label> countRef = count;
+    button->AddClickEvent([coinsShown, countRef] {
+        *coinsShown += 100;
+        const std::string digits = std::to_string(*coinsShown);
+        std::string grouped;
+        for (size_t i = 0; i < digits.size(); ++i) {
+            if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+            grouped += digits[i];
+        }
+        if (Label* l = countRef.Get()) l->SetText(grouped);
+    });
 }
 
 }  // namespace content

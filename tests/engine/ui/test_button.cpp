@@ -141,3 +141,22 @@ TEST_F(ButtonTest, StatePicturesSwapWhenNamed) {
     Frames(30);
     EXPECT_EQ(sprite->SpriteName(), "up");
 }
+
+// Dialogs make their buttons from a template: the copy has its own mesh and
+// collider and answers touches on its own.
+TEST_F(ButtonTest, ACopiedButtonWorksOnItsOwn) {
+    GameObject* copy = Instantiate(button->gameObject());
+    copy->transform()->SetPosition({375, 600, 0});
+    auto* copyButton = copy->GetComponent<UIButton>();
+    auto* copySprite = copy->GetComponent<SlicedSprite>();
+    ASSERT_TRUE(copyButton && copySprite);
+    EXPECT_NE(copySprite->mesh, button->GetComponent<SlicedSprite>()->mesh);
+    EXPECT_EQ(copySprite->SpriteName(), "up");
+    EXPECT_EQ(copySprite->GetBounds().size(), Vector3(300, 110, 0));
+    EXPECT_NE(copy->GetComponent<BoxCollider>(), button->GetComponent<BoxCollider>());
+
+    Tap({375, 600}, {375, 600});
+    Frames(30);
+    EXPECT_EQ(clicks, 1);  // the copy sends to the same receiver
+    EXPECT_FALSE(button->IsPressed());
+}
