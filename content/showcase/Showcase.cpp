@@ -1,6 +1,7 @@
 #include "content/showcase/Showcase.h"
 
 #include "content/GameContent.h"
+#include "content/showcase/ShowcaseInterface.h"
 
 #include <vector>
 
@@ -237,6 +238,8 @@ void BuildShowcase() {
         rider->color = c;
         crusher->riders.push_back(rider);
     }
+
+    BuildShowcaseInterface();
 }
 
 }  // namespace

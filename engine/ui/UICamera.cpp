@@ -13,13 +13,6 @@ void UICamera::Awake() {
     Camera* cam = camera();
     if (!cam) cam = gameObject()->AddComponent<Camera>();
     cam->orthographic = true;
-    // A camera left at z = 0 would sit inside the interface it looks at.
-    Transform* t = transform();
-    if (t->Position().z == 0.0f) {
-        const Vector3 p = t->Position();
-        t->SetPosition({p.x, p.y, -1000.0f});
-        if (cam->farClipPlane < 2000.0f) cam->farClipPlane = 2000.0f;
-    }
     Refresh();
 }
 

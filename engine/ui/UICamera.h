@@ -5,7 +5,9 @@
 //
 // It drives the Camera on its object: orthographic, half the native height, its
 // position centred on the native area (its z is left alone), and the viewport
-// of the fitting. With a fitting mode other than Manual it refits whenever the
+// of the fitting. The camera looks along +Z, so it sits in front of the
+// interface it draws (the interface at z >= 0, the camera at, say, z = -100).
+// With a fitting mode other than Manual it refits whenever the
 // screen size changes, so a window of another shape is letterboxed (or, in
 // FullScreen, one native dimension grows). Manual keeps whatever native size
 // and viewport were set, for a game that does its own fitting.
