@@ -10,6 +10,7 @@
 #include "game/core/StateBaseClass.h"
 #include "game/debug/DebugManager.h"
 #include "game/flow/LoadingManager.h"
+#include "game/ui/DM.h"
 
 namespace game {
 
@@ -52,6 +53,8 @@ void SceneManager::LoadScene(SceneType scene) {
     if (scene == MAX) scene = mNextScene;
     if (scene < 0 || scene >= MAX) return;
 
+    // The message box goes without a word: no layer popped, no callback run.
+    if (DM* dm = eng::FindObjectOfType<DM>()) dm->DialogClose(CHANGE_SCENE);
     mLayerCloseList.clear();
     if (AudioManager* audio = AudioManager::Instance()) audio->SeStop(AudioManager::SE_INDEX::MAX_NUM);
     CancelInvoke();
