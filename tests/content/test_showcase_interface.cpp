@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "content/GameContent.h"
@@ -58,7 +60,12 @@ TEST(ShowcaseInterfaceScreenshot, PanelBarAndButtonAreDrawnOverTheBelt) {
     const std::string cmd = "env SDL_VIDEODRIVER=offscreen '" CRUSHLINE_BINARY "' --data-dir '" + dir.path().string() +
                             "' --screenshot '" + png.string() + "' --frames 10 >/dev/null 2>'" + err + "'";
     const int status = std::system(cmd.c_str());
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) GTEST_SKIP() << "no GL context here";
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::ifstream in(err);
+        const std::string why((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (why.find("GL") != std::string::npos) GTEST_SKIP() << "no usable GL context here: " << why.substr(0, 200);
+        FAIL() << why;
+    }
     auto shot = Texture2D::Load(png);
     ASSERT_TRUE(shot);
     auto at = [&](Vector2 native) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextLayout.h"
@@ -188,4 +189,36 @@ TEST_F(LabelTest, TextMeshScalesGlyphsByCharacterSize) {
     mesh->SetText("はい");
     EXPECT_EQ(mesh->TextSize().x, 0.0f);
     EXPECT_EQ(mesh->mesh->vertexCount(), 0u);
+}
+
+// Texture coordinates are fractions of the glyph atlas; when the atlas grows,
+// every text built on it must be rebuilt or it samples the wrong glyphs.
+TEST_F(LabelTest, TextsRebuildWhenTheGlyphAtlasGrows) {
+    const std::filesystem::path dejavu("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    auto font = Font::Load(dejavu);
+    ASSERT_TRUE(font);
+    auto* label = GameObject::Create("Label")->AddComponent<Label>();
+    label->SetFont(font);
+    label->SetText("Hello");
+    label->Commit();
+    const uint64_t builds = label->BuildCount();
+    const float firstV = label->mesh->uvs().front().y;
+    const int height = font->atlasHeight();
+
+    auto* other = GameObject::Create("Other")->AddComponent<TextMesh>();
+    other->SetFont(font);
+    std::string many;
+    for (char32_t c = 0x400; c < 0x500; ++c) AppendUtf8(many, c);  // Cyrillic
+    for (char32_t c = 0x100; c < 0x180; ++c) AppendUtf8(many, c);  // Latin Extended-A
+    other->SetText(many);
+    other->Commit();
+    ASSERT_GT(font->atlasHeight(), height) << "the test needs the atlas to grow";
+
+    UIWidget::CommitAll();
+    EXPECT_GT(label->BuildCount(), builds);
+    // The same pixel row, as a fraction of a taller atlas.
+    const float expected = 1.0f - (1.0f - firstV) * static_cast<float>(height) / static_cast<float>(font->atlasHeight());
+    EXPECT_NEAR(label->mesh->uvs().front().y, expected, 1e-5f);
+    // The texture follows: it has the atlas's new size.
+    EXPECT_EQ(font->texture()->height(), font->atlasHeight());
 }
