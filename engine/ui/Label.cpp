@@ -9,7 +9,7 @@ namespace eng {
 
 Label::Label() : font_(Font::Default()) {}
 
-void Label::SetText(std::string t) {
+void Label::SetText(const std::string& t) {
     // Scene data writes line breaks as a backslash and an n.
     std::string clean;
     clean.reserve(t.size());

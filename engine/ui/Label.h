@@ -12,13 +12,14 @@
 #include <memory>
 #include <string>
 
+#include "engine/scene/Texted.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UIWidget.h"
 
 namespace eng {
 
-class Label : public UIWidget {
+class Label : public UIWidget, public Texted {
 public:
     enum class Overflow { ShrinkContent, ClampContent, ResizeFreely, ResizeHeight };
     enum class Alignment { Automatic, Left, Center, Right };
@@ -27,7 +28,8 @@ public:
     Label();
 
     const std::string& text() const { return text_; }
-    void SetText(std::string text);
+    void SetText(const std::string& text) override;
+    const std::string& GetText() const override { return text_; }
     int fontSize() const { return fontSize_; }
     void SetFontSize(int size);
     FontStyle fontStyle() const { return fontStyle_; }

@@ -6,7 +6,7 @@ namespace eng {
 
 TextMesh::TextMesh() : font_(Font::Default()) {}
 
-void TextMesh::SetText(std::string t) { Change(text_, std::move(t)); }
+void TextMesh::SetText(const std::string& t) { Change(text_, std::string(t)); }
 void TextMesh::SetFontSize(int s) { Change(fontSize_, std::move(s)); }
 void TextMesh::SetCharacterSize(float s) { Change(characterSize_, std::move(s)); }
 void TextMesh::SetLineSpacing(float s) { Change(lineSpacing_, std::move(s)); }

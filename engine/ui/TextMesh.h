@@ -9,18 +9,20 @@
 #include <memory>
 #include <string>
 
+#include "engine/scene/Texted.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UIWidget.h"
 
 namespace eng {
 
-class TextMesh : public UIWidget {
+class TextMesh : public UIWidget, public Texted {
 public:
     TextMesh();
 
     const std::string& text() const { return text_; }
-    void SetText(std::string text);
+    void SetText(const std::string& text) override;
+    const std::string& GetText() const override { return text_; }
     int fontSize() const { return fontSize_; }
     void SetFontSize(int size);
     float characterSize() const { return characterSize_; }

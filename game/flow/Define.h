@@ -11,6 +11,8 @@ class Define {
 public:
     Define() = delete;
 
+    enum Language { Japanese = 0, English = 1, Korean = 2 };
+
     static inline const std::string TEXTURE_ENGLISH_NAME = "_English";
 
     static bool IsEnglishLanguage() { return true; }
