@@ -1,0 +1,86 @@
+#include "content/ui/Widgets.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Transform.h"
+#include "game/ui/SpriteButtonController.h"
+
+namespace content::ui {
+
+using namespace eng;
+
+std::shared_ptr<SpriteCollection> AtlasOf(const std::string& sprite) {
+    static const char* kAtlases[] = {"ui_common", "ui_pictures", "ui_items", "ui_flags", "ui_font_digits"};
+    for (const char* a : kAtlases) {
+        auto atlas = SpriteCollection::Load(a);
+        if (atlas && atlas->GetSpriteIdByName(sprite) >= 0) return atlas;
+    }
+    Log::Error("no atlas has the sprite " + sprite);
+    return nullptr;
+}
+
+namespace {
+GameObject* Place(const char* name, Vector3 pos, Transform* parent) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->SetLocalPosition(pos);
+    return go;
+}
+}  // namespace
+
+Sprite* MakeSprite(const char* name, const std::string& sprite, Vector3 pos, Transform* parent, int order,
+                   float scale) {
+    auto* s = Place(name, pos, parent)->AddComponent<Sprite>();
+    s->SetSprite(AtlasOf(sprite), sprite);
+    s->sortingOrder = order;
+    if (scale != 1.0f) s->SetScale({scale, scale, 1});
+    return s;
+}
+
+SlicedSprite* MakeSliced(const char* name, const std::string& sprite, Vector2 size, Vector3 pos, Transform* parent,
+                         int order) {
+    auto* s = Place(name, pos, parent)->AddComponent<SlicedSprite>();
+    s->SetSprite(AtlasOf(sprite), sprite);
+    s->SetDimensions(size);
+    s->sortingOrder = order;
+    return s;
+}
+
+Label* MakeLabel(const char* name, const std::string& text, int size, Vector3 pos, Transform* parent, int order,
+                 Color color) {
+    auto* l = Place(name, pos, parent)->AddComponent<Label>();
+    l->SetFontSize(size);
+    l->SetFontStyle(FontStyle::Bold);
+    l->SetText(text);
+    l->SetDepth(order);
+    l->SetColor(color);
+    return l;
+}
+
+TextMesh* MakeTextMesh(const char* name, const std::string& text, int fontSize, Vector3 pos, Transform* parent,
+                       int order, Color color) {
+    auto* t = Place(name, pos, parent)->AddComponent<TextMesh>();
+    t->SetFontSize(fontSize);
+    t->SetFontStyle(FontStyle::Bold);
+    t->SetAnchor(Anchor::MiddleCenter);
+    t->SetAlignment(TextAlignment::Center);
+    t->SetText(text);
+    t->sortingOrder = order;
+    t->SetColor(color);
+    return t;
+}
+
+SlicedSprite* MakeCover(const char* name, Color color, Transform* parent, int order) {
+    // Bigger than any letterboxed interface, so no band shows through.
+    SlicedSprite* s = MakeSliced(name, "white_square", {3000, 3000}, {0, 0, 0}, parent, order);
+    s->SetColor(color);
+    return s;
+}
+
+game::SpriteButtonController* MakeButton(const char* name, const std::string& sprite, Vector3 pos, Transform* parent,
+                                         int order, std::function<void()> onClick, float scale) {
+    Sprite* s = MakeSprite(name, sprite, pos, parent, order, scale);
+    auto* b = s->gameObject()->AddComponent<game::SpriteButtonController>();
+    if (onClick) b->AddClickEvent(std::move(onClick));
+    return b;
+}
+
+}  // namespace content::ui

@@ -1,0 +1,45 @@
+// Small builders for interface pieces in scene data: a sprite, a nine-slice
+// frame, a label, a button, each placed under a parent in interface units
+// (750 x 1334 reference, origin lower left; children relative to their parent).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/math/Math.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteCollection.h"
+#include "engine/ui/TextMesh.h"
+
+namespace game {
+class SpriteButtonController;
+class SpriteController;
+class SlicedSpriteController;
+}  // namespace game
+
+namespace content::ui {
+
+// The atlas that holds a sprite of that name (names are unique across atlases),
+// or null (logged).
+std::shared_ptr<eng::SpriteCollection> AtlasOf(const std::string& sprite);
+
+eng::Sprite* MakeSprite(const char* name, const std::string& sprite, eng::Vector3 pos, eng::Transform* parent,
+                        int order, float scale = 1.0f);
+eng::SlicedSprite* MakeSliced(const char* name, const std::string& sprite, eng::Vector2 size, eng::Vector3 pos,
+                              eng::Transform* parent, int order);
+eng::Label* MakeLabel(const char* name, const std::string& text, int size, eng::Vector3 pos, eng::Transform* parent,
+                      int order, eng::Color color = eng::Color::White());
+eng::TextMesh* MakeTextMesh(const char* name, const std::string& text, int fontSize, eng::Vector3 pos,
+                            eng::Transform* parent, int order, eng::Color color);
+// A full-screen tinted quad (fades, backdrops, touch blockers).
+eng::SlicedSprite* MakeCover(const char* name, eng::Color color, eng::Transform* parent, int order);
+
+// A button on a plain sprite, with its wrapper; `onClick` may be empty.
+game::SpriteButtonController* MakeButton(const char* name, const std::string& sprite, eng::Vector3 pos,
+                                         eng::Transform* parent, int order, std::function<void()> onClick,
+                                         float scale = 1.0f);
+
+}  // namespace content::ui
