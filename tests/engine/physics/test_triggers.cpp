@@ -136,6 +136,8 @@ TEST_F(TriggerTest, LeavingTheWorldGivesOneExit) {
         {"object deactivated", [](BoxCollider* c) { c->gameObject()->SetActive(false); }, true},
         {"object destroyed", [](BoxCollider* c) { Destroy(c->gameObject()); }, false},
         {"collider destroyed", [](BoxCollider* c) { Destroy(c); }, false},
+        // Without its body the mover is a static solid: static pairs never report.
+        {"body switched off", [](BoxCollider* c) { c->GetComponent<Rigidbody>()->SetEnabled(false); }, true},
     };
     int n = 0;
     for (const Case& c : cases) {
