@@ -45,12 +45,9 @@ void Collider::OnDisable() {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    if (proxy_) {
-        // The world resolves attachments lazily; until then answer from the hierarchy.
-        if (!proxy_->attachDirty) return proxy_->body ? proxy_->body->rb : nullptr;
-    }
+    // The same search the world makes: the nearest body in play, self first.
     for (Transform* t = transform(); t; t = t->Parent())
-        if (auto* rb = t->gameObject()->GetComponent<Rigidbody>(); rb && rb->enabled()) return rb;
+        if (auto* rb = t->gameObject()->GetComponent<Rigidbody>(); rb && rb->isActiveAndEnabled()) return rb;
     return nullptr;
 }
 

@@ -85,8 +85,8 @@ public:
 
     // The closest hit along the ray within maxDistance, on the layers in
     // layerMask. Triggers are hit too unless told otherwise (touch rays rely on
-    // button and object triggers). A ray that starts inside a shape does not
-    // hit that shape. `hit` may be null.
+    // button and object triggers). A ray that starts inside a convex shape
+    // does not hit that shape. `hit` may be null.
     static bool Raycast(const Ray& ray, RaycastHit* hit = nullptr, float maxDistance = Infinity,
                         uint32_t layerMask = LayerMask::DefaultRaycastLayers,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);

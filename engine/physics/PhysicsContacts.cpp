@@ -11,7 +11,6 @@
 // the end poses.
 #include <algorithm>
 
-#include "engine/core/Log.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/scene/Behaviour.h"
 
@@ -35,10 +34,9 @@ Vector3 VelocityOf(const ColliderProxy* p) {
     return b->kinematic ? FromBt(b->body->getLinearVelocity()) : b->stepVelocity;
 }
 
-// A pair in key order (a has the smaller id). Flips the normal's sense with it.
-Touch MakeTouch(ColliderProxy* a, ColliderProxy* b, bool* swapped) {
-    *swapped = Key(a->id) > Key(b->id);
-    if (*swapped) std::swap(a, b);
+// A pair in key order (a has the smaller id).
+Touch MakeTouch(ColliderProxy* a, ColliderProxy* b) {
+    if (Key(a->id) > Key(b->id)) std::swap(a, b);
     Touch t;
     t.keyA = Key(a->id);
     t.keyB = Key(b->id);
@@ -86,8 +84,9 @@ enum class EventType { Enter, Stay, Exit };
 
 struct Event {
     EventType type;
-    Touch touch;
-    std::vector<ContactPoint> contacts;  // oriented for side a
+    const Touch* touch;
+    const ContactPoint* contacts = nullptr;  // oriented for side a; Enter of solid pairs only
+    uint32_t contactCount = 0;
 };
 
 void CollectReceivers(GameObject* go, std::vector<Ref<Behaviour>>& out) {
@@ -99,7 +98,7 @@ void CollectReceivers(GameObject* go, std::vector<Ref<Behaviour>>& out) {
 // body's object. Everything is looked up again before each call: an earlier
 // callback may have destroyed or switched off any of it.
 void DeliverSide(const Event& e, bool sideA) {
-    const Touch& t = e.touch;
+    const Touch& t = *e.touch;
     GameObject* selfObj = (sideA ? t.objA : t.objB).Get();
     if (!selfObj) return;
     std::vector<Ref<Behaviour>> receivers;
@@ -131,8 +130,9 @@ void DeliverSide(const Event& e, bool sideA) {
         col.relativeVelocity = sideA ? t.velA - t.velB : t.velB - t.velA;
         if (e.type == EventType::Enter) {
             Collider* self = selfRef.Get();
-            col.contacts.reserve(e.contacts.size());
-            for (ContactPoint cp : e.contacts) {
+            col.contacts.reserve(e.contactCount);
+            for (uint32_t k = 0; k < e.contactCount; ++k) {
+                ContactPoint cp = e.contacts[k];
                 if (!sideA) cp.normal = -cp.normal;
                 cp.thisCollider = self;
                 cp.otherCollider = other;
@@ -160,27 +160,34 @@ void PhysicsWorld::Impl::Sweep(std::vector<Touch>& swept) {
         hits.clear();
         SweepCallback cb(this, p, &hits);
         dynamics->convexSweepTest(static_cast<const btConvexShape*>(p->shape.shape.get()), from, to, cb, 0);
-        for (ColliderProxy* other : hits) {
-            bool swapped = false;
-            swept.push_back(MakeTouch(p, other, &swapped));
-        }
+        for (ColliderProxy* other : hits) swept.push_back(MakeTouch(p, other));
     }
     std::sort(swept.begin(), swept.end(), KeyLess);
     swept.erase(std::unique(swept.begin(), swept.end(), KeyEqual), swept.end());
 }
 
 void PhysicsWorld::Impl::CollectAndDeliver(std::vector<Touch>& swept) {
-    // 1. Every contact point that counts, as (pair, contact).
-    struct Point {
-        Touch touch;
-        ContactPoint contact;
+    // 1. The pairs that touch, one entry per run of points of a manifold that
+    //    name the same two colliders (a body's children share one manifold
+    //    per child, so a pair may come in several entries).
+    struct Entry {
+        uint64_t keyA, keyB;
+        uint32_t seq;  // keeps Bullet's order within a pair
+        ColliderProxy* a;
+        ColliderProxy* b;
+        uint32_t begin, count;  // into raw
     };
-    std::vector<Point> points;
+    // Contact points are only turned into ours for the pairs that enter.
+    struct RawPoint {
+        const btManifoldPoint* pt;
+        bool flip;  // side a is Bullet's body 1
+    };
+    std::vector<Entry> entries;
+    std::vector<RawPoint> raw;
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
         const int n = m->getNumContacts();
-        if (n == 0) continue;
         for (int j = 0; j < n; ++j) {
             const btManifoldPoint& pt = m->getContactPoint(j);
             ColliderProxy* ca = Resolve(m->getBody0(), pt.m_index0);
@@ -190,32 +197,39 @@ void PhysicsWorld::Impl::CollectAndDeliver(std::vector<Touch>& swept) {
             const float d = pt.getDistance();
             // Triggers must overlap; solid shapes touch within the contact offset.
             if (trigger ? d >= 0 : d > kContactOffset) continue;
-            if (!Reports(ca, cb)) continue;
-            bool swapped = false;
-            Point p{MakeTouch(ca, cb, &swapped), {}};
-            if (!trigger) {
-                // Bullet's normal points from body 1 toward body 0; ours toward side a.
-                const Vector3 normal = FromBt(pt.m_normalWorldOnB);
-                p.contact.normal = swapped ? -normal : normal;
-                p.contact.point = FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
-                p.contact.separation = d;
+            const bool flip = Key(ca->id) > Key(cb->id);
+            if (flip) std::swap(ca, cb);
+            const bool same = !entries.empty() && entries.back().a == ca && entries.back().b == cb &&
+                              entries.back().begin + entries.back().count == raw.size();
+            if (!same) {
+                if (!Reports(ca, cb)) continue;
+                entries.push_back({Key(ca->id), Key(cb->id), static_cast<uint32_t>(entries.size()), ca, cb,
+                                   static_cast<uint32_t>(raw.size()), 0});
             }
-            points.push_back(std::move(p));
+            if (!trigger) {
+                raw.push_back({&pt, flip});
+                entries.back().count++;
+            }
         }
     }
-    std::stable_sort(points.begin(), points.end(),
-                     [](const Point& x, const Point& y) { return KeyLess(x.touch, y.touch); });
+    std::sort(entries.begin(), entries.end(), [](const Entry& x, const Entry& y) {
+        if (x.keyA != y.keyA) return x.keyA < y.keyA;
+        return x.keyB != y.keyB ? x.keyB < y.keyB : x.seq < y.seq;
+    });
 
-    // 2. One Touch per pair, with its contacts in one list.
+    // 2. One Touch per pair, with its points together in one list.
     std::vector<Touch> now;
-    std::vector<ContactPoint> nowContacts;
-    for (size_t i = 0; i < points.size();) {
-        Touch t = points[i].touch;
-        t.contactBegin = static_cast<uint32_t>(nowContacts.size());
+    now.reserve(entries.size());
+    std::vector<RawPoint> points;
+    points.reserve(raw.size());
+    for (size_t i = 0; i < entries.size();) {
+        Touch t = MakeTouch(entries[i].a, entries[i].b);
+        t.contactBegin = static_cast<uint32_t>(points.size());
         size_t j = i;
-        for (; j < points.size() && KeyEqual(points[j].touch, t); ++j)
-            if (!t.trigger) nowContacts.push_back(points[j].contact);
-        t.contactCount = static_cast<uint32_t>(nowContacts.size()) - t.contactBegin;
+        for (; j < entries.size() && entries[j].keyA == t.keyA && entries[j].keyB == t.keyB; ++j)
+            points.insert(points.end(), raw.begin() + entries[j].begin,
+                          raw.begin() + entries[j].begin + entries[j].count);
+        t.contactCount = static_cast<uint32_t>(points.size()) - t.contactBegin;
         now.push_back(std::move(t));
         i = j;
     }
@@ -227,35 +241,52 @@ void PhysicsWorld::Impl::CollectAndDeliver(std::vector<Touch>& swept) {
         }
     if (added) std::sort(now.begin(), now.end(), KeyLess);
 
-    // 3. What changed: exits first, then enters, then stays.
+    // 3. What changed: exits first, then enters, then stays. The last step's
+    //    pairs stay alive in `before` until the callbacks are done.
+    std::vector<Touch> before;
+    before.swap(touching);
+    touching = std::move(now);
     std::vector<Event> exits, enters, stays;
+    std::vector<ContactPoint> contacts;  // of the solid pairs that enter, oriented for side a
+    contacts.reserve(points.size());
+    std::vector<uint32_t> contactStart;
     auto enter = [&](const Touch& t) {
-        Event e{EventType::Enter, t, {}};
+        contactStart.push_back(static_cast<uint32_t>(contacts.size()));
         if (!t.trigger)
-            e.contacts.assign(nowContacts.begin() + t.contactBegin, nowContacts.begin() + t.contactBegin + t.contactCount);
-        enters.push_back(std::move(e));
+            for (uint32_t k = 0; k < t.contactCount; ++k) {
+                const RawPoint& rp = points[t.contactBegin + k];
+                // Bullet's normal points from body 1 toward body 0; ours toward side a.
+                ContactPoint cp;
+                const Vector3 normal = FromBt(rp.pt->m_normalWorldOnB);
+                cp.normal = rp.flip ? -normal : normal;
+                cp.point = FromBt((rp.pt->getPositionWorldOnA() + rp.pt->getPositionWorldOnB()) * 0.5f);
+                cp.separation = rp.pt->getDistance();
+                contacts.push_back(cp);
+            }
+        enters.push_back({EventType::Enter, &t, nullptr, static_cast<uint32_t>(contacts.size()) - contactStart.back()});
     };
     size_t i = 0, j = 0;
-    while (i < touching.size() || j < now.size()) {
-        if (j == now.size() || (i < touching.size() && KeyLess(touching[i], now[j]))) {
-            exits.push_back({EventType::Exit, touching[i++], {}});
-        } else if (i == touching.size() || KeyLess(now[j], touching[i])) {
-            enter(now[j++]);
+    while (i < before.size() || j < touching.size()) {
+        if (j == touching.size() || (i < before.size() && KeyLess(before[i], touching[j]))) {
+            exits.push_back({EventType::Exit, &before[i++]});
+        } else if (i == before.size() || KeyLess(touching[j], before[i])) {
+            enter(touching[j++]);
         } else {
-            if (touching[i].trigger != now[j].trigger) {
-                exits.push_back({EventType::Exit, touching[i], {}});
-                enter(now[j]);
-            } else if (now[j].trigger) {
-                stays.push_back({EventType::Stay, now[j], {}});
+            if (before[i].trigger != touching[j].trigger) {
+                exits.push_back({EventType::Exit, &before[i]});
+                enter(touching[j]);
+            } else if (touching[j].trigger) {
+                stays.push_back({EventType::Stay, &touching[j]});
             }
             ++i;
             ++j;
         }
     }
-    touching.swap(now);
-    touchingContacts.swap(nowContacts);
 
-    // 4. Tell the scene. Callbacks may change anything; we hold only handles.
+    for (size_t k = 0; k < enters.size(); ++k) enters[k].contacts = contacts.data() + contactStart[k];
+
+    // 4. Tell the scene. Callbacks may change anything but the pair lists (no
+    //    step runs inside a step); we hold only handles to the scene.
     for (const std::vector<Event>* list : {&exits, &enters, &stays})
         for (const Event& e : *list) {
             DeliverSide(e, true);

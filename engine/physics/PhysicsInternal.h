@@ -78,12 +78,12 @@ struct ColliderProxy : Proxy {
     int layer = 0;
     BuiltShape shape;
     std::unique_ptr<btCollisionObject> object;  // triggers and static solids
-    bool inCompound = false;
+    bool inCompound = false;  // part of its body's shape (a compound child, or the shape itself)
 
     Matrix4 matrix{0.0f};  // transform matrix the pose was taken from
     bool hasMatrix = false;
     btTransform pose = btTransform::getIdentity();   // world pose of the shape
-    btTransform local = btTransform::getIdentity();  // relative to the body, in the compound
+    btTransform local = btTransform::getIdentity();  // relative to the body, in its shape
     btTransform sweepFrom = btTransform::getIdentity();
     bool hasSweepFrom = false;
 };
@@ -94,7 +94,10 @@ struct BodyProxy : Proxy {
     ObjectId id;
     size_t index = 0;  // in Impl::bodies
 
+    // The body's shape: its one solid collider's shape itself when that sits at
+    // the body's origin (most debris), else a compound of all of them.
     std::unique_ptr<btCompoundShape> compound;
+    bool direct = false;
     std::unique_ptr<btRigidBody> body;
     std::vector<ColliderProxy*> solids;    // compound children, in child order
     std::vector<ColliderProxy*> triggers;  // attached triggers (objects of their own)
@@ -129,7 +132,7 @@ struct Touch {
     Ref<GameObject> bodyObjA, bodyObjB;  // their bodies' objects (may be the same)
     Ref<Rigidbody> rbA, rbB;
     Vector3 velA{0, 0, 0}, velB{0, 0, 0};
-    uint32_t contactBegin = 0, contactCount = 0;
+    uint32_t contactBegin = 0, contactCount = 0;  // this step's points (solid pairs)
 };
 
 inline uint64_t Key(ObjectId id) { return (uint64_t(id.index) << 32) | id.generation; }
@@ -163,7 +166,6 @@ struct PhysicsWorld::Impl {
     uint32_t collidesWith[32];  // per layer: the layers it collides with
 
     std::vector<physics_detail::Touch> touching;  // last step's pairs, sorted
-    std::vector<ContactPoint> touchingContacts;   // their contacts (solid pairs)
 
     // Sync (PhysicsSync.cpp)
     void Sync(bool forStep);
@@ -171,6 +173,7 @@ struct PhysicsWorld::Impl {
     void BuildCollider(physics_detail::ColliderProxy* p);
     void DropColliderObject(physics_detail::ColliderProxy* p);
     void DetachFromBody(physics_detail::ColliderProxy* p);
+    void TakeOutOfBodyShape(physics_detail::ColliderProxy* p);
     void BuildBody(physics_detail::BodyProxy* b);
     void RebuildCompound(physics_detail::BodyProxy* b);
     void ApplyBodySettings(physics_detail::BodyProxy* b);
@@ -179,6 +182,7 @@ struct PhysicsWorld::Impl {
     void PushBody(physics_detail::BodyProxy* b);
     void PushCollider(physics_detail::ColliderProxy* p);
     void Pull();
+    void WakeBodiesIn(const btVector3& lo, const btVector3& hi);
     void RepairAll();
     void CleanPairs(btCollisionObject* o);
 

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Log.h"
 #include "engine/physics/PhysicsInternal.h"
 
 namespace eng {
@@ -76,15 +75,24 @@ void PhysicsWorld::Impl::ResolveAttachments() {
     }
 }
 
+void PhysicsWorld::Impl::TakeOutOfBodyShape(ColliderProxy* p) {
+    BodyProxy* b = p->body;
+    if (!b || !p->inCompound) return;
+    if (b->direct) {
+        b->body->setCollisionShape(b->compound.get());
+        b->direct = false;
+    } else {
+        b->compound->removeChildShape(p->shape.shape.get());
+    }
+    p->inCompound = false;
+    b->compoundDirty = true;
+    CleanPairs(b->body.get());  // contact points name children by index
+}
+
 void PhysicsWorld::Impl::DetachFromBody(ColliderProxy* p) {
     BodyProxy* b = p->body;
     if (!b) return;
-    if (p->inCompound) {
-        b->compound->removeChildShape(p->shape.shape.get());
-        p->inCompound = false;
-        b->compoundDirty = true;
-        CleanPairs(b->body.get());  // contact points name children by index
-    }
+    TakeOutOfBodyShape(p);
     std::erase(b->solids, p);
     std::erase(b->triggers, p);
     p->body = nullptr;
@@ -102,12 +110,7 @@ void PhysicsWorld::Impl::BuildCollider(ColliderProxy* p) {
     Collider* c = p->collider;
     BodyProxy* body = p->body;
     // Take it out of wherever it was, keeping the attachment.
-    if (p->inCompound) {
-        body->compound->removeChildShape(p->shape.shape.get());
-        p->inCompound = false;
-        body->compoundDirty = true;
-        CleanPairs(body->body.get());
-    }
+    TakeOutOfBodyShape(p);
     if (body) {
         std::erase(body->solids, p);
         std::erase(body->triggers, p);
@@ -146,7 +149,10 @@ void PhysicsWorld::Impl::BuildCollider(ColliderProxy* p) {
         o->forceActivationState(DISABLE_DEACTIVATION);
         if (body) body->triggers.push_back(p);
     } else {
+        // Asleep, like Bullet's own static bodies: resting debris on a static
+        // floor then costs nothing until something wakes it.
         o->setCollisionFlags(o->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
+        o->setActivationState(ISLAND_SLEEPING);
     }
     dynamics->addCollisionObject(o.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     p->object = std::move(o);
@@ -171,17 +177,42 @@ void PhysicsWorld::Impl::PushCollider(ColliderProxy* p) {
     p->center = c->center;
     p->pose = ShapePose(c);
     if (p->object) {
+        btVector3 lo0, hi0, lo1, hi1;
+        p->object->getCollisionShape()->getAabb(p->object->getWorldTransform(), lo0, hi0);
         p->object->setWorldTransform(p->pose);
         dynamics->updateSingleAabb(p->object.get());
+        if (!p->trigger) {
+            // A static collider moved by code: what rested on it or lies in its
+            // way must notice.
+            p->object->getCollisionShape()->getAabb(p->pose, lo1, hi1);
+            lo0.setMin(lo1);
+            hi0.setMax(hi1);
+            WakeBodiesIn(lo0, hi0);
+        }
     } else if (p->inCompound) {
         BodyProxy* b = p->body;
         const btTransform local = PoseOfTransform(b->rb->transform()).inverse() * p->pose;
         if (NearlySame(local, p->local)) return;
         p->local = local;
+        if (b->direct) {
+            b->compoundDirty = true;  // off the body's origin now: needs a compound
+            return;
+        }
         const int i = CompoundIndexOf(b->compound.get(), p->shape.shape.get());
         if (i >= 0) b->compound->updateChildTransform(i, local, true);
         if (b->inWorld) dynamics->updateSingleAabb(b->body.get());
     }
+}
+
+void PhysicsWorld::Impl::WakeBodiesIn(const btVector3& lo, const btVector3& hi) {
+    struct Waker final : btBroadphaseAabbCallback {
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (btRigidBody* b = btRigidBody::upcast(o); b && !b->isStaticOrKinematicObject()) b->activate(true);
+            return true;
+        }
+    } waker;
+    broadphase.aabbTest(lo, hi, waker);
 }
 
 // ------------------------------------------------------------------ bodies
@@ -242,7 +273,7 @@ void PhysicsWorld::Impl::ApplyBodySettings(BodyProxy* b) {
         } else {
             body.setCollisionFlags(body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
             btVector3 inertia(0, 0, 0);
-            if (b->compound->getNumChildShapes() > 0) b->compound->calculateLocalInertia(mass, inertia);
+            if (!b->solids.empty()) body.getCollisionShape()->calculateLocalInertia(mass, inertia);
             // A body without solid colliders still falls and spins like a small box.
             if (inertia.length2() <= 0) inertia = btVector3(mass, mass, mass) / 6.0f;
             body.setMassProps(mass, inertia);
@@ -250,10 +281,10 @@ void PhysicsWorld::Impl::ApplyBodySettings(BodyProxy* b) {
             if (kindChanged) body.forceActivationState(ACTIVE_TAG);
             // Continuous collision for fast debris, sized from the shape.
             btVector3 lo, hi;
-            b->compound->getAabb(btTransform::getIdentity(), lo, hi);
+            body.getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
             const btVector3 ext = hi - lo;
             const float smallest = std::min(ext.x(), std::min(ext.y(), ext.z()));
-            if (b->compound->getNumChildShapes() > 0 && smallest > 0) {
+            if (!b->solids.empty() && smallest > 0) {
                 body.setCcdMotionThreshold(smallest * 0.5f);
                 body.setCcdSweptSphereRadius(smallest * 0.4f);
             }
@@ -292,11 +323,17 @@ void PhysicsWorld::Impl::RebuildCompound(BodyProxy* b) {
     uint32_t layers = 0;
     for (ColliderProxy* p : b->solids) {
         p->local = inv * p->pose;
-        compound.addChildShape(p->local, p->shape.shape.get());
         p->inCompound = true;
         layers |= 1u << p->layer;
     }
-    compound.recalculateLocalAabb();
+    b->direct = b->solids.size() == 1 && NearlySame(b->solids[0]->local, btTransform::getIdentity());
+    if (b->direct) {
+        b->body->setCollisionShape(b->solids[0]->shape.shape.get());
+    } else {
+        for (ColliderProxy* p : b->solids) compound.addChildShape(p->local, p->shape.shape.get());
+        compound.recalculateLocalAabb();
+        b->body->setCollisionShape(&compound);
+    }
     b->layers = layers;
     ApplyBodySettings(b);  // mass and inertia follow the new shape
     b->compoundDirty = false;

@@ -106,6 +106,7 @@ ColliderProxy* PhysicsWorld::Impl::Resolve(const btCollisionObject* o, int child
     if (!base) return nullptr;
     if (base->kind == Proxy::Kind::Collider) return static_cast<ColliderProxy*>(base);
     auto* b = static_cast<BodyProxy*>(base);
+    if (b->direct) return b->solids.empty() ? nullptr : b->solids[0];
     if (childIndex >= 0 && childIndex < b->compound->getNumChildShapes())
         return static_cast<ColliderProxy*>(b->compound->getChildShape(childIndex)->getUserPointer());
     return b->solids.size() == 1 ? b->solids[0] : nullptr;
@@ -269,9 +270,9 @@ void PhysicsWorld::Step(float seconds) {
     m.dynamics->stepSimulation(seconds, 0);
     m.Pull();
     m.syncedStamp = Transform::ChangeStamp();
-    m.stepping = false;
-
+    // Callbacks may cast rays and change anything, but not step again.
     m.CollectAndDeliver(swept);
+    m.stepping = false;
 }
 
 void PhysicsWorld::SyncTransforms() { impl_->Sync(false); }

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Log.h"
 #include "engine/physics/PhysicsInternal.h"
 
 namespace eng::physics_detail {

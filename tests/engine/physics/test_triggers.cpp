@@ -136,6 +136,8 @@ TEST_F(TriggerTest, LeavingTheWorldGivesOneExit) {
         {"object deactivated", [](BoxCollider* c) { c->gameObject()->SetActive(false); }, true},
         {"object destroyed", [](BoxCollider* c) { Destroy(c->gameObject()); }, false},
         {"collider destroyed", [](BoxCollider* c) { Destroy(c); }, false},
+        // Without its body the mover is a static solid: static pairs never report.
+        {"body switched off", [](BoxCollider* c) { c->GetComponent<Rigidbody>()->SetEnabled(false); }, true},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -158,6 +160,35 @@ TEST_F(TriggerTest, LeavingTheWorldGivesOneExit) {
     }
 }
 
+TEST_F(TriggerTest, SleepingBodiesStillMeetMovingTriggers) {
+    // Debris at rest on the floor, asleep; a zone sweeps over it and away.
+    Box("floor", {0, -0.5f, 0}, {10, 1, 10}, false);
+    BoxCollider* piece = Box("piece", {0, 0.25f, 0}, {0.5f, 0.5f, 0.5f}, false, Body::Dynamic);
+    BoxCollider* zone = Box("zone", {3, 0.5f, 0}, {1, 1, 1}, true);
+    auto* rb = piece->GetComponent<Rigidbody>();
+    Step(5);
+    rb->Sleep();
+    Step();
+    ASSERT_TRUE(rb->IsSleeping());
+    zone->transform()->SetPosition({0, 0.5f, 0});
+    Step(3);
+    EXPECT_EQ(Count("zone trigger-enter piece"), 1);
+    EXPECT_EQ(Count("piece trigger-stay zone"), 2);
+    EXPECT_TRUE(rb->IsSleeping()) << "a trigger does not push";
+    zone->transform()->SetPosition({3, 0.5f, 0});
+    Step();
+    EXPECT_EQ(Count("zone trigger-exit piece"), 1);
+    EXPECT_EQ(CountPrefix("piece collision-exit"), 0) << "still resting on the floor";
+
+    // A static floor moved away from under sleeping debris wakes it: it falls.
+    GameObject* floor = world().FindRoot("floor");
+    floor->transform()->SetPosition({20, -0.5f, 0});
+    Step(20);
+    EXPECT_FALSE(rb->IsSleeping());
+    EXPECT_LT(piece->transform()->Position().y, 0.0f);
+    EXPECT_EQ(Count("piece collision-exit floor"), 1);
+}
+
 TEST_F(TriggerTest, ReenablingAColliderStartsAFreshPair) {
     Box("zone", {0, 0, 0}, {2, 2, 2}, true);
     BoxCollider* mover = Box("mover", {0, 0, 0}, {1, 1, 1}, false, Body::Kinematic);
@@ -173,33 +204,43 @@ TEST_F(TriggerTest, ReenablingAColliderStartsAFreshPair) {
 // A callback that destroys and switches off things mid-delivery.
 class Smasher : public Behaviour {
 public:
-    Collider* victim = nullptr;
+    std::vector<std::string>* log = nullptr;
+    std::vector<Collider*> victims;
+    size_t at = 0;  // log size when it struck
     int calls = 0;
     void OnTriggerEnter(Collider* other) override {
-        ++calls;
-        if (other) other->gameObject()->SetActive(false);  // switched off at once
-        if (victim) DestroyImmediateForTest(victim->gameObject());
+        if (calls++ > 0) return;
+        at = log->size();
+        if (other) other->gameObject()->SetActive(false);
+        for (Collider* v : victims) v->gameObject()->world()->DestroyImmediate(v->gameObject());
         Destroy(gameObject());
     }
-    static void DestroyImmediateForTest(GameObject* go) { go->world()->DestroyImmediate(go); }
 };
 
 TEST_F(TriggerTest, CallbacksMayDestroyAndSwitchOffWhatIsBeingReported) {
-    // Three triggers overlap one body; the first to hear of it wipes out the rest.
+    // Three triggers overlap one body; when the first of them hears of it, it
+    // switches the body off and destroys the other two on the spot.
     BoxCollider* body = Box("body", {0, 0, 0}, {3, 3, 3}, false, Body::Kinematic);
     BoxCollider* a = Box("a", {0, 0, 0}, {1, 1, 1}, true);
     BoxCollider* b = Box("b", {0.5f, 0, 0}, {1, 1, 1}, true);
-    Box("c", {-0.5f, 0, 0}, {1, 1, 1}, true);
+    BoxCollider* c = Box("c", {-0.5f, 0, 0}, {1, 1, 1}, true);
     auto* smash = a->gameObject()->AddComponent<Smasher>();
-    smash->victim = b;
+    smash->log = &log;
+    smash->victims = {b, c};
     Step();
-    EXPECT_EQ(smash->calls, 1);
+    ASSERT_EQ(smash->calls, 1);
+    const size_t struck = smash->at;  // the smasher is gone after this frame
     EXPECT_FALSE(body->gameObject()->activeSelf());
     Frames(1);
     Step(2);
-    // Nothing was reported twice and nothing reached the dead.
-    EXPECT_LE(Count("c trigger-enter body"), 1);
-    EXPECT_EQ(CountPrefix("b "), 0);
+    // Whatever the order of delivery, nothing reached the dead or the switched
+    // off after the strike, and nothing was reported twice.
+    for (size_t i = struck; i < log.size(); ++i) {
+        EXPECT_NE(log[i].rfind("b ", 0), 0u) << log[i];
+        EXPECT_NE(log[i].rfind("c ", 0), 0u) << log[i];
+        EXPECT_NE(log[i].rfind("body ", 0), 0u) << log[i];
+    }
+    for (const char* who : {"a", "b", "c"}) EXPECT_LE(Count(std::string(who) + " trigger-enter body"), 1);
     EXPECT_EQ(physics().TouchingPairCount(), 0u);
 }
 

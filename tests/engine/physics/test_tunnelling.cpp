@@ -74,13 +74,17 @@ TEST_F(TunnellingTest, StrokeAtCrusherSpeedHitsAThinObjectOnce) {
     for (float y : {0.3f, 1.0f, 1.5f, 2.2f}) {
         SCOPED_TRACE(y);
         log.clear();
+        // The body on the crusher's root, the trigger on the striking part the tween moves.
         GameObject* crusher = GameObject::Create("crusher");
-        BoxCollider* head = Box("head", {0, 3, 0}, {0.5f, 0.1f, 0.5f}, true, Body::Kinematic, crusher->transform());
+        crusher->AddComponent<Rigidbody>()->isKinematic = true;
+        crusher->AddComponent<ContactRecorder>(&log, "crusher");
+        BoxCollider* head = Box("head", {0, 3, 0}, {0.5f, 0.1f, 0.5f}, true, Body::None, crusher->transform());
         head->gameObject()->AddComponent<Stroke>();
         BoxCollider* slab = Box("slab", {0, y, 0}, {1, 0.05f, 1}, true);
         Frames(30);  // the whole stroke and more
         EXPECT_EQ(Count("slab trigger-enter head"), 2) << "once down, once up";
         EXPECT_EQ(Count("slab trigger-exit head"), 2);
+        EXPECT_EQ(Count("crusher trigger-enter slab"), 2);
         Destroy(crusher);
         Destroy(slab->gameObject());
         Frames(1);
