@@ -4,8 +4,11 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "content/GameContent.h"
+#include "content/Settings.h"
+#include "engine/scene/World.h"
 #include "engine/app/Application.h"
 #include "game/debug/DebugManager.h"
 
@@ -65,6 +68,9 @@ int main(int argc, char** argv) {
     std::string windowSize;
     bool fullscreen = false;
     std::string screenshot;
+    std::string scene = content::kBootScene;
+    std::string configFile;
+    std::vector<std::string> settings;
 
     auto* headlessFlag =
         cli.add_flag("--headless", headless, "Run without a window, with a fixed frame time and no sound");
@@ -80,7 +86,21 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot", screenshot,
                    "Render the frames offscreen, write the last one to this PNG file and exit")
         ->excludes(headlessFlag);
+    cli.add_option("--scene", scene, "Scene to boot instead of the game's boot scene (e.g. Scene_Showcase)");
+    cli.add_option("--config", configFile, "A JSON file of settings (e.g. privacy_policy_url)");
+    cli.add_option("--set", settings, "A setting as KEY=VALUE; may be repeated");
     CLI11_PARSE(cli, argc, argv);
+
+    content::RegisterGameContent();
+    if (!eng::Scenes::Exists(scene)) {
+        std::fprintf(stderr, "crushline: --scene: no scene named '%s'\n", scene.c_str());
+        return 2;
+    }
+    std::string settingsError;
+    if (!content::LoadSettings(configFile, settings, &settingsError)) {
+        std::fprintf(stderr, "crushline: settings: %s\n", settingsError.c_str());
+        return 2;
+    }
 
     options.headless = headless;
     options.seed = seed;
@@ -95,7 +115,6 @@ int main(int argc, char** argv) {
     if (headless) options.frames = frames < 0 ? 600 : frames;
     else options.frames = frames;  // -1: until the window is closed
 
-    content::RegisterGameContent();
     eng::Application app(options);
     game::DebugManager::SetDebug(debug);
     if (!headless) {
@@ -109,6 +128,6 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    if (!app.Boot(content::BootScene(!headless))) return 1;
+    if (!app.Boot(scene)) return 1;
     return app.Run();
 }

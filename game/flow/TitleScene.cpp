@@ -4,6 +4,7 @@
 #include "engine/prefs/SettingsStore.h"
 #include "engine/scene/Texted.h"
 #include "engine/scene/Transform.h"
+#include "game/flow/CommonUIManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Veltrano.h"
 #include "game/save/GameSaveData.h"
@@ -31,6 +32,8 @@ void TitleScene::Awake() {
 
 void TitleScene::Show() {
     if (rootObj) rootObj->SetActive(true);
+    if (CommonUIManager* common = eng::FindObjectOfType<CommonUIManager>())
+        common->SetPointText(GameSaveData::GetHavePoint());
 }
 
 void TitleScene::Hide() {

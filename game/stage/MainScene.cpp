@@ -2,6 +2,7 @@
 
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
+#include "game/flow/TitleScene.h"
 
 namespace game {
 
@@ -25,6 +26,8 @@ void MainScene::Init() {
     initCount++;
     if (rootObj) rootObj->SetActive(true);
     eng::Time::SetTimeScale(1.0f);
+    // The title overlay; the level itself is prepared by the stage.
+    if (TitleScene* title = eng::FindObjectOfType<TitleScene>()) title->Show();
 }
 
 }  // namespace game

@@ -58,7 +58,7 @@ TEST(ShowcaseInterfaceScreenshot, PanelBarAndButtonAreDrawnOverTheBelt) {
     const auto png = dir.path() / "ui.png";
     const std::string err = (dir.path() / "stderr.txt").string();
     const std::string cmd = "env SDL_VIDEODRIVER=offscreen '" CRUSHLINE_BINARY "' --data-dir '" + dir.path().string() +
-                            "' --screenshot '" + png.string() + "' --frames 10 >/dev/null 2>'" + err + "'";
+                            "' --scene Scene_Showcase --screenshot '" + png.string() + "' --frames 10 >/dev/null 2>'" + err + "'";
     const int status = std::system(cmd.c_str());
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::ifstream in(err);

@@ -45,7 +45,7 @@ const char* kOffscreen = "SDL_VIDEODRIVER=offscreen";
 TEST(Screenshot, ShowcaseIsWrittenWithTheBeltInTheLowerMiddle) {
     TempDir dir;
     const auto png = dir.path() / "showcase.png";
-    const GameRun r = Crushline(dir, kOffscreen, "--screenshot '" + png.string() + "' --frames 20");
+    const GameRun r = Crushline(dir, kOffscreen, "--scene Scene_Showcase --screenshot '" + png.string() + "' --frames 20");
     if (r.code != 0 && r.err.find("GL") != std::string::npos) GTEST_SKIP() << "no GL context here: " << r.err;
     ASSERT_EQ(r.code, 0) << r.err;
     auto shot = eng::Texture2D::Load(png);
