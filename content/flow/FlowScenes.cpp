@@ -140,7 +140,7 @@ game::OptionDialog* BuildOptionDialog(Transform* parent) {
     // The dimmed backdrop also catches taps meant for what is behind it.
     backdrop->gameObject()->AddComponent<eng::BoxCollider>()->size = {3000, 3000, 1};
     backdrop->gameObject()->SetActive(false);
-    dialog->backGround = Wrap<game::SpriteController>(backdrop);
+    dialog->backGround = Wrap<game::SlicedSpriteController>(backdrop);
 
     GameObject* panel = GameObject::Create("Panel", go->transform());
     panel->transform()->SetLocalPosition({0, 0, -5});
@@ -217,9 +217,13 @@ void BuildMessageBox(Transform* parent) {
     eng::SlicedSprite* block = MakeCover("TouchBlock", Color(0, 0, 0, 0), go->transform(), 500);
     block->gameObject()->AddComponent<eng::BoxCollider>()->size = {3000, 3000, 1};
     block->gameObject()->SetActive(false);
-    dm->mTouchBlock = Wrap<game::SpriteController>(block);
+    dm->mTouchBlock = Wrap<game::SlicedSpriteController>(block);
 
-    eng::SlicedSprite* frame = MakeSliced("DialogFrame", "dialog_frame", {600, 360}, {0, 0, -5}, go->transform(), 501);
+    // The frame's own position is set per dialog; its holder keeps it in front
+    // of the touch block.
+    GameObject* holder = GameObject::Create("DialogHolder", go->transform());
+    holder->transform()->SetLocalPosition({0, 0, -5});
+    eng::SlicedSprite* frame = MakeSliced("DialogFrame", "dialog_frame", {600, 360}, {0, 0, 0}, holder->transform(), 501);
     dm->mDialog = Wrap<game::SlicedSpriteController>(frame);
     auto* collider = frame->gameObject()->AddComponent<eng::BoxCollider>();
     collider->size = {600, 360, 1};
