@@ -12,7 +12,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Texture.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/tween/Tween.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
@@ -84,12 +90,16 @@ public:
     }
 };
 
+class ShowcaseCrusher;
+
 // One box on the belt: rides towards the camera, comes back at the far end
-// whole again.
+// whole again. The stamp's trigger flattens it: a flash, a crunch, pieces.
 class ShowcaseRider : public Behaviour {
 public:
     bool flattened = false;
     Color color = Color::White();
+    Ref<ShowcaseCrusher> crusher;
+    void OnTriggerEnter(Collider* other) override;
     void Update() override {
         Transform* t = transform();
         Vector3 p = t->LocalPosition();
@@ -116,15 +126,24 @@ public:
 class ShowcaseCrusher : public Behaviour {
 public:
     Ref<ParticleSystem> pieces;
+    Ref<AudioSource> voice;
+    std::shared_ptr<AudioClip> crush;
     std::vector<Ref<ShowcaseRider>> riders;
     float clock = 0;
 
     void Update() override {
-        const float before = clock;
         clock += Time::DeltaTime();
-        if (before < kShowcaseImpactSeconds && clock >= kShowcaseImpactSeconds) Impact();
         if (clock >= kShowcaseStrokeSeconds) clock -= kShowcaseStrokeSeconds;
         transform()->SetLocalPosition({0, HeadY(clock), kCrusherZ});
+    }
+
+    // A box under the stamp met its trigger.
+    void Hit(const Color& color) {
+        if (AudioSource* v = voice.Get(); v && crush) v->PlayOneShot(crush);
+        if (ParticleSystem* ps = pieces.Get()) {
+            ps->SetStartColor(ColorRange(color, Lerp(color, Color::White(), 0.5f)));
+            ps->Play();
+        }
     }
 
     static float HeadY(float t) {
@@ -135,23 +154,18 @@ public:
         return kHeadUp;
     }
 
-private:
-    void Impact() {
-        Color hit = Color::Bytes(255, 220, 90);
-        for (auto& ref : riders) {
-            ShowcaseRider* r = ref.Get();
-            if (!r || r->flattened) continue;
-            if (std::fabs(r->transform()->Position().z - kCrusherZ) < kHeadRadius + kBoxSize * 0.3f) {
-                r->Flatten();
-                hit = r->color;
-            }
-        }
-        if (ParticleSystem* ps = pieces.Get()) {
-            ps->SetStartColor(ColorRange(hit, Lerp(hit, Color::White(), 0.5f)));
-            ps->Play();
-        }
-    }
 };
+
+void ShowcaseRider::OnTriggerEnter(Collider* other) {
+    if (flattened || !other || !other->CompareTag("Crusher")) return;
+    Flatten();
+    // A white flash that fades back to the box's colour.
+    if (auto* r = GetComponent<MeshRenderer>()) {
+        r->SetColor(Color::White());
+        Tween::Tint(r, color, 0.25f);
+    }
+    if (ShowcaseCrusher* c = crusher.Get()) c->Hit(color);
+}
 
 void BuildShowcase() {
     RenderSettings::ambientLight = Color(0.52f, 0.52f, 0.52f, 1);
@@ -201,6 +215,17 @@ void BuildShowcase() {
     Shape("Pole", Mesh::Cylinder(0.2f, 6.0f, 20), Color::Bytes(200, 206, 220), {0, kHeadHeight * 0.5f + 3.0f, 0},
           head->transform());
     auto* crusher = head->AddComponent<ShowcaseCrusher>();
+    // The stamp is a kinematic trigger tagged "Crusher": its strokes reach the
+    // boxes through real trigger contacts.
+    head->SetTag("Crusher");
+    auto* body = head->AddComponent<Rigidbody>();
+    body->isKinematic = true;
+    body->useGravity = false;
+    auto* stamp = head->AddComponent<BoxCollider>();
+    stamp->isTrigger = true;
+    stamp->size = {kHeadRadius * 1.6f, kHeadHeight, kHeadRadius * 1.6f};
+    crusher->voice = head->AddComponent<AudioSource>();
+    crusher->crush = Resources::Load<AudioClip>("se_crush_normal");
 
     // Pieces that fly off at each stroke.
     GameObject* burst = GameObject::Create("CrushPieces");
@@ -236,6 +261,8 @@ void BuildShowcase() {
         box->transform()->SetLocalEulerAngles({0, (i % 4) * 12.0f - 18.0f, 0});
         auto* rider = box->AddComponent<ShowcaseRider>();
         rider->color = c;
+        rider->crusher = crusher;
+        box->AddComponent<BoxCollider>()->isTrigger = true;
         crusher->riders.push_back(rider);
     }
 

@@ -3,7 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 #include "engine/ui/Label.h"
@@ -111,7 +114,10 @@ void BuildShowcaseInterface() {
     button->text = caption;
     auto coinsShown = std::make_shared<int>(1250);
     Ref<Label> countRef = count;
-    button->AddClickEvent([coinsShown, countRef] {
+    Ref<AudioSource> click = play->gameObject()->AddComponent<AudioSource>();
+    auto clickClip = Resources::Load<AudioClip>("se_button_common");
+    button->AddClickEvent([coinsShown, countRef, click, clickClip] {
+        if (AudioSource* a = click.Get(); a && clickClip) a->PlayOneShot(clickClip);
         *coinsShown += 100;
         const std::string digits = std::to_string(*coinsShown);
         std::string grouped;
