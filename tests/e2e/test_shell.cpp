@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "content/GameContent.h"
+#include "engine/app/Settings.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/Device.h"
@@ -96,6 +97,14 @@ TEST_F(ShellTest, OptionDialogOpensByTouchSwitchesPersistAndTheBackKeyClosesIt) 
     Seconds(0.35f);
     EXPECT_FALSE(GameSaveData::IsPlayVibe());
     EXPECT_EQ(dialog->vibeButton->TextureName(), "off_button");
+
+    // The privacy button opens the page of the setting in the browser (headless:
+    // the address is recorded instead).
+    eng::Settings::Set("privacy_policy_url", "https://privacy.crushline.example/");
+    Tap(dialog->dialog->transform()->Find("PrivacyButton")->gameObject());
+    Seconds(0.35f);
+    EXPECT_EQ(eng::Device::LastOpenedURL(), "https://privacy.crushline.example/");
+    eng::Settings::Clear();
 
     eng::InputScript::TapKey(eng::KeyCode::Escape);
     Seconds(0.7f);
