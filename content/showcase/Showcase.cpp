@@ -146,7 +146,7 @@ private:
             }
         }
         if (ParticleSystem* ps = pieces.Get()) {
-            ps->SetStartColor(ColorRange(hit, Lerp(hit, Color::White(), 0.5f)));
+            ps->SetStartColor(ColorRange(hit, Lerp(hit, Color::White(), 0.25f)));
             ps->Play();
         }
     }
@@ -157,8 +157,8 @@ void BuildShowcase() {
 
     GameObject* camGo = GameObject::Create("Main Camera");
     camGo->SetTag("MainCamera");
-    camGo->transform()->SetPosition({0, 8.5f, -7.5f});
-    camGo->transform()->SetEulerAngles({45, 0, 0});
+    camGo->transform()->SetPosition({0, 10.0f, -9.0f});
+    camGo->transform()->SetEulerAngles({42, 0, 0});
     auto* cam = camGo->AddComponent<Camera>();
     cam->fieldOfView = 55;
     cam->backgroundColor = Color::Bytes(255, 226, 190);
