@@ -141,7 +141,7 @@ public:
     void Hit(const Color& color) {
         if (AudioSource* v = voice.Get(); v && crush) v->PlayOneShot(crush);
         if (ParticleSystem* ps = pieces.Get()) {
-            ps->SetStartColor(ColorRange(color, Lerp(color, Color::White(), 0.5f)));
+            ps->SetStartColor(ColorRange(color, Lerp(color, Color::White(), 0.25f)));
             ps->Play();
         }
     }
@@ -172,8 +172,8 @@ void BuildShowcase() {
 
     GameObject* camGo = GameObject::Create("Main Camera");
     camGo->SetTag("MainCamera");
-    camGo->transform()->SetPosition({0, 8.5f, -7.5f});
-    camGo->transform()->SetEulerAngles({45, 0, 0});
+    camGo->transform()->SetPosition({0, 10.0f, -9.0f});
+    camGo->transform()->SetEulerAngles({42, 0, 0});
     auto* cam = camGo->AddComponent<Camera>();
     cam->fieldOfView = 55;
     cam->backgroundColor = Color::Bytes(255, 226, 190);

@@ -77,7 +77,6 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::string driver_;
     bool paused_ = false;
-    bool ownsVideo_ = false;
 };
 
 }  // namespace eng

@@ -86,6 +86,18 @@ AnimationPose SampleClip(const AnimationClip& c, float t) {
     return p;
 }
 
+Animator::Animator(const Animator& o)
+    : Behaviour(o),
+      speed(o.speed),
+      useUnscaledTime(o.useUnscaledTime),
+      target(o.target),
+      states_(o.states_),
+      transitions_(o.transitions_),
+      params_(o.params_),
+      triggers_(o.triggers_),
+      default_(o.default_),
+      current_(o.current_) {}
+
 void Animator::AddState(const std::string& name, AnimationClip clip) {
     clip.length = std::max(clip.length, 1e-3f);
     states_[name] = std::move(clip);

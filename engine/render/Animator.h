@@ -75,6 +75,12 @@ struct AnimatorTransition {
 
 class Animator : public Behaviour {
 public:
+    Animator() = default;
+    // A copy (Instantiate) has the same states, transitions and parameters and
+    // starts its state over; event handlers stay with the original (they belong
+    // to the behaviours that added them) and the rest pose is taken afresh.
+    Animator(const Animator& other);
+
     float speed = 1.0f;
     bool useUnscaledTime = false;
     // The transform the clips move; empty: this object's.

@@ -41,7 +41,7 @@ public:
 
     // Setting the vertices recalculates the bounds. Normals, UVs and colours are
     // optional; when given they must match the vertex count to be used (a
-    // mismatched channel is ignored at draw time, with one log line).
+    // mismatched channel draws as up normals, zero UVs and white).
     void SetVertices(std::vector<Vector3> vertices);
     void SetNormals(std::vector<Vector3> normals);
     void SetUVs(std::vector<Vector2> uvs);

@@ -19,7 +19,6 @@ MeshRenderer::MeshRenderer(const MeshRenderer& other)
       mesh(other.mesh),
       sharedMaterial(other.sharedMaterial),
       sortingOrder(other.sortingOrder),
-      onWillRenderObject(other.onWillRenderObject),
       clipRect_(other.clipRect_) {}
 
 MeshRenderer::~MeshRenderer() {

@@ -26,7 +26,8 @@ class MeshRenderer : public Component, public Colored {
 public:
     MeshRenderer() = default;
     // A copy (Instantiate) shares the source's current material; its own first
-    // material() call makes it a copy of its own.
+    // material() call makes it a copy of its own. The before-draw hook is not
+    // copied: it belongs to whoever set it on the original.
     MeshRenderer(const MeshRenderer& other);
     ~MeshRenderer() override;
 
@@ -47,7 +48,7 @@ public:
     const std::optional<Rect>& clipRect() const { return clipRect_; }
 
     // Called by each camera just before it draws this renderer (shader values
-    // that depend on the drawing camera).
+    // that depend on the drawing camera). Set it from a behaviour of this object.
     std::function<void(MeshRenderer&, const Camera&)> onWillRenderObject;
 
     // The mesh bounds in world space (an axis-aligned box around the moved mesh).

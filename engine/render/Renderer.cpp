@@ -1,13 +1,13 @@
-// The GL side of the renderer. Sections:
-//   1. shaders (GLSL ES 3.00, rewritten to GLSL 3.30 core on desktop GL)
-//   2. GPU copies of meshes and textures, uploaded lazily, dropped when unused
+// The GL side of the renderer (GPU copies of meshes and textures live in
+// GpuResources). Sections:
+//   1. shaders (GLSL ES 3.00, or GLSL 3.30 core on desktop GL)
+//   2. set-up
 //   3. per-camera drawing: viewport, clear, opaque then transparent items
 //   4. particles: camera-facing quads streamed each frame
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
 #include <cstring>
-#include <unordered_map>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/GlApi.h"
+#include "engine/render/GpuResources.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -84,36 +85,6 @@ struct Program {
           ambient = -1, cutoff = -1;
 };
 
-struct Vertex {
-    float pos[3];
-    float normal[3];
-    float uv[2];
-    uint8_t color[4];
-};
-static_assert(sizeof(Vertex) == 36);
-
-uint8_t ToByte(float v) { return static_cast<uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f); }
-
-struct GpuMesh {
-    GLuint vao = 0, vbo = 0, ibo = 0;
-    uint64_t version = 0;
-    GLsizei indexCount = 0;
-    size_t vboBytes = 0, iboBytes = 0;
-    uint64_t lastFrame = 0;
-};
-
-struct GpuTexture {
-    GLuint id = 0;
-    uint64_t version = 0;
-    FilterMode filter = FilterMode::Bilinear;
-    TextureWrapMode wrap = TextureWrapMode::Clamp;
-    uint64_t lastFrame = 0;
-};
-
-// GPU copies unused this many frames are released (a freed mesh or texture
-// never reports itself).
-constexpr uint64_t kEvictAfterFrames = 300;
-
 }  // namespace
 
 struct Renderer::Impl {
@@ -121,20 +92,15 @@ struct Renderer::Impl {
     bool es = true;
     std::string description;
     Program litProgram, unlitProgram;
-    GLuint whiteTexture = 0;
-    std::unordered_map<const Mesh*, GpuMesh> meshes;
-    std::unordered_map<const Texture2D*, GpuTexture> textures;
-    GpuMesh particleMesh;
-    std::vector<Vertex> scratch;
+    GlBindings bound;
+    GpuResources gpu{gl, bound};
+    std::vector<GlVertex> scratch;
     std::vector<uint32_t> scratchIndices;
     std::vector<DrawItem> items;
     RenderStats stats;
     uint64_t frame = 0;
 
     // Cached state, so a frame of many similar draws stays cheap.
-    GLuint boundProgram = 0;
-    GLuint boundTexture = ~0u;
-    GLuint boundVao = ~0u;
     int blendMode = -1;  // 0 off, 1 alpha, 2 additive
     int depthWrite = -1;
     int cullMode = -1;  // 0 off, 1 back (clockwise front), 2 back (mirrored)
@@ -143,11 +109,6 @@ struct Renderer::Impl {
     bool Init(std::string* error);
     bool Build(Program& p, bool lit, std::string* error);
     GLuint Compile(GLenum type, const std::string& src, std::string* error);
-
-    GpuMesh* Upload(const Mesh& mesh);
-    void FillVertices(const Mesh& mesh, std::vector<Vertex>& out);
-    GLuint Texture(const Texture2D* t);
-    void Evict();
 
     void RenderCamera(const Camera& cam);
     void Draw(const Camera& cam, const DrawItem& item, const Matrix4& viewProj, const Rect& viewport);
@@ -159,17 +120,10 @@ struct Renderer::Impl {
     void ApplyClip(const Camera& cam, const MeshRenderer* r, const Rect& viewport);
 };
 
+// ---------------------------------------------------------------- 2. set-up
+
 Renderer::Impl::~Impl() {
-    if (!gl.DeleteBuffers) return;
-    auto drop = [&](GpuMesh& m) {
-        if (m.vao) gl.DeleteVertexArrays(1, &m.vao);
-        if (m.vbo) gl.DeleteBuffers(1, &m.vbo);
-        if (m.ibo) gl.DeleteBuffers(1, &m.ibo);
-    };
-    for (auto& [k, m] : meshes) drop(m);
-    drop(particleMesh);
-    for (auto& [k, t] : textures) gl.DeleteTextures(1, &t.id);
-    if (whiteTexture) gl.DeleteTextures(1, &whiteTexture);
+    if (!gl.DeleteProgram) return;  // never got a context
     if (litProgram.id) gl.DeleteProgram(litProgram.id);
     if (unlitProgram.id) gl.DeleteProgram(unlitProgram.id);
 }
@@ -241,30 +195,11 @@ bool Renderer::Impl::Init(std::string* error) {
     es = version && std::strstr(version, "OpenGL ES") != nullptr;
     if (!Build(litProgram, true, error) || !Build(unlitProgram, false, error)) return false;
 
-    const uint8_t white[4] = {255, 255, 255, 255};
-    gl.GenTextures(1, &whiteTexture);
-    gl.BindTexture(GL_TEXTURE_2D, whiteTexture);
-    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
-
-    gl.GenVertexArrays(1, &particleMesh.vao);
-    gl.GenBuffers(1, &particleMesh.vbo);
-    gl.GenBuffers(1, &particleMesh.ibo);
-    gl.BindVertexArray(particleMesh.vao);
-    gl.BindBuffer(GL_ARRAY_BUFFER, particleMesh.vbo);
-    gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, particleMesh.ibo);
-    gl.EnableVertexAttribArray(0);
-    gl.EnableVertexAttribArray(1);
-    gl.EnableVertexAttribArray(2);
-    gl.EnableVertexAttribArray(3);
-    gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, pos)));
-    gl.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
-    gl.VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
-    gl.VertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
+    gpu.Init();
     gl.BindVertexArray(0);
+    bound.vao = 0;
 
     gl.Enable(GL_DEPTH_TEST);
     gl.DepthFunc(GL_LEQUAL);
@@ -273,133 +208,6 @@ bool Renderer::Impl::Init(std::string* error) {
         return false;
     }
     return true;
-}
-
-// ------------------------------------------- 2. GPU copies of meshes, textures
-
-void Renderer::Impl::FillVertices(const Mesh& mesh, std::vector<Vertex>& out) {
-    const auto& v = mesh.vertices();
-    const auto& n = mesh.normals();
-    const auto& uv = mesh.uvs();
-    const auto& c = mesh.colors();
-    const bool hasN = n.size() == v.size(), hasUV = uv.size() == v.size(), hasC = c.size() == v.size();
-    out.resize(v.size());
-    for (size_t i = 0; i < v.size(); ++i) {
-        Vertex& o = out[i];
-        o.pos[0] = v[i].x;
-        o.pos[1] = v[i].y;
-        o.pos[2] = v[i].z;
-        const Vector3 nn = hasN ? n[i] : Vector3(0, 1, 0);
-        o.normal[0] = nn.x;
-        o.normal[1] = nn.y;
-        o.normal[2] = nn.z;
-        o.uv[0] = hasUV ? uv[i].x : 0.0f;
-        o.uv[1] = hasUV ? uv[i].y : 0.0f;
-        const Color cc = hasC ? c[i] : Color::White();
-        o.color[0] = ToByte(cc.r);
-        o.color[1] = ToByte(cc.g);
-        o.color[2] = ToByte(cc.b);
-        o.color[3] = ToByte(cc.a);
-    }
-}
-
-GpuMesh* Renderer::Impl::Upload(const Mesh& mesh) {
-    GpuMesh& g = meshes[&mesh];
-    g.lastFrame = frame;
-    if (g.vao && g.version == mesh.version()) return &g;
-    if (!g.vao) {
-        gl.GenVertexArrays(1, &g.vao);
-        gl.GenBuffers(1, &g.vbo);
-        gl.GenBuffers(1, &g.ibo);
-        gl.BindVertexArray(g.vao);
-        boundVao = g.vao;
-        gl.BindBuffer(GL_ARRAY_BUFFER, g.vbo);
-        gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-        for (GLuint a = 0; a < 4; ++a) gl.EnableVertexAttribArray(a);
-        gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, pos)));
-        gl.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                               reinterpret_cast<void*>(offsetof(Vertex, normal)));
-        gl.VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
-        gl.VertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                               reinterpret_cast<void*>(offsetof(Vertex, color)));
-    } else {
-        gl.BindVertexArray(g.vao);
-        boundVao = g.vao;
-        gl.BindBuffer(GL_ARRAY_BUFFER, g.vbo);
-    }
-    FillVertices(mesh, scratch);
-    const GLenum usage = mesh.isDynamic() ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
-    const size_t vbytes = scratch.size() * sizeof(Vertex);
-    const size_t ibytes = mesh.triangles().size() * sizeof(uint32_t);
-    // A dynamic mesh that fits keeps its buffer; anything else gets a new one.
-    if (mesh.isDynamic() && vbytes <= g.vboBytes && vbytes > 0) {
-        gl.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vbytes), scratch.data());
-    } else {
-        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vbytes), scratch.data(), usage);
-        g.vboBytes = vbytes;
-    }
-    if (mesh.isDynamic() && ibytes <= g.iboBytes && ibytes > 0) {
-        gl.BufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ibytes), mesh.triangles().data());
-    } else {
-        gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(ibytes), mesh.triangles().data(), usage);
-        g.iboBytes = ibytes;
-    }
-    g.indexCount = static_cast<GLsizei>(mesh.triangles().size());
-    g.version = mesh.version();
-    stats.uploads++;
-    return &g;
-}
-
-GLuint Renderer::Impl::Texture(const Texture2D* t) {
-    if (!t) return whiteTexture;
-    GpuTexture& g = textures[t];
-    g.lastFrame = frame;
-    const bool fresh = g.id == 0;
-    const bool pixels = fresh || g.version != t->version();
-    const bool sampling = fresh || g.filter != t->filterMode || g.wrap != t->wrapMode;
-    if (!pixels && !sampling) return g.id;
-    if (fresh) gl.GenTextures(1, &g.id);
-    gl.BindTexture(GL_TEXTURE_2D, g.id);
-    boundTexture = g.id;
-    if (pixels) {
-        gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                      t->pixels().data());
-        g.version = t->version();
-        stats.uploads++;
-    }
-    if (sampling) {
-        const GLint f = t->filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
-        const GLint w = t->wrapMode == TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f);
-        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f);
-        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, w);
-        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, w);
-        g.filter = t->filterMode;
-        g.wrap = t->wrapMode;
-    }
-    return g.id;
-}
-
-void Renderer::Impl::Evict() {
-    for (auto it = meshes.begin(); it != meshes.end();) {
-        if (frame - it->second.lastFrame > kEvictAfterFrames) {
-            gl.DeleteVertexArrays(1, &it->second.vao);
-            gl.DeleteBuffers(1, &it->second.vbo);
-            gl.DeleteBuffers(1, &it->second.ibo);
-            it = meshes.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto it = textures.begin(); it != textures.end();) {
-        if (frame - it->second.lastFrame > kEvictAfterFrames) {
-            if (boundTexture == it->second.id) boundTexture = ~0u;
-            gl.DeleteTextures(1, &it->second.id);
-            it = textures.erase(it);
-        } else {
-            ++it;
-        }
-    }
 }
 
 // ------------------------------------------------------- 3. drawing a camera
@@ -440,14 +248,14 @@ void Renderer::Impl::SetCull(int mode) {
 void Renderer::Impl::UseMaterial(const Material& m, const Matrix4& model) {
     const bool lit = m.shader() == Material::Shader::Lit;
     Program& p = lit ? litProgram : unlitProgram;
-    if (boundProgram != p.id) {
+    if (bound.program != p.id) {
         gl.UseProgram(p.id);
-        boundProgram = p.id;
+        bound.program = p.id;
     }
-    const GLuint tex = Texture(m.mainTexture.get());
-    if (boundTexture != tex) {
+    const GLuint tex = gpu.TextureFor(m.mainTexture.get(), frame, stats.uploads);
+    if (bound.texture != tex) {
         gl.BindTexture(GL_TEXTURE_2D, tex);
-        boundTexture = tex;
+        bound.texture = tex;
     }
     const Vector4 color(m.color.r, m.color.g, m.color.b, m.color.a);
     if (color != p.sentColor) {
@@ -511,8 +319,8 @@ void Renderer::Impl::Draw(const Camera& cam, const DrawItem& item, const Matrix4
     if (r->onWillRenderObject) r->onWillRenderObject(*r, cam);
     const Material* m = r->sharedMaterial.get();
     if (!m || !r->mesh) return;
-    GpuMesh* g = Upload(*r->mesh);
-    if (g->indexCount == 0) return;
+    GpuMesh& g = gpu.MeshFor(*r->mesh, frame, stats.uploads);
+    if (g.indexCount == 0) return;
     const Matrix4& model = r->transform()->LocalToWorldMatrix();
     UseMaterial(*m, model);
     const Program& p = m->shader() == Material::Shader::Lit ? litProgram : unlitProgram;
@@ -521,14 +329,14 @@ void Renderer::Impl::Draw(const Camera& cam, const DrawItem& item, const Matrix4
     SetCull(m->doubleSided ? 0 : (glm::determinant(glm::mat3(model)) < 0 ? 2 : 1));
     const bool clipped = r->clipRect().has_value();
     if (clipped) ApplyClip(cam, r, vp);
-    if (boundVao != g->vao) {
-        gl.BindVertexArray(g->vao);
-        boundVao = g->vao;
+    if (bound.vao != g.vao) {
+        gl.BindVertexArray(g.vao);
+        bound.vao = g.vao;
     }
-    gl.DrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
+    gl.DrawElements(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr);
     if (clipped) ApplyClip(cam, nullptr, vp);
     stats.drawCalls++;
-    stats.triangles += g->indexCount / 3;
+    stats.triangles += g.indexCount / 3;
 }
 
 // ---------------------------------------------------------------- 4. particles
@@ -550,9 +358,10 @@ void Renderer::Impl::DrawParticles(const Camera& cam, const DrawItem& item, cons
         const Vector3 centre = local ? Vector3(model * Vector4(pt.position, 1.0f)) : pt.position;
         const float a = pt.rotation * Mathf::Deg2Rad, ca = std::cos(a), sa = std::sin(a);
         const Vector3 r = (right * ca + up * sa) * pt.size, u = (up * ca - right * sa) * pt.size;
-        const uint8_t col[4] = {ToByte(pt.color.r), ToByte(pt.color.g), ToByte(pt.color.b), ToByte(pt.color.a)};
+        const uint8_t col[4] = {GpuResources::ToByte(pt.color.r), GpuResources::ToByte(pt.color.g),
+                                GpuResources::ToByte(pt.color.b), GpuResources::ToByte(pt.color.a)};
         for (int k = 0; k < 4; ++k) {
-            Vertex& v = scratch[i * 4 + k];
+            GlVertex& v = scratch[i * 4 + k];
             const Vector3 p = centre + r * kCorner[k][0] + u * kCorner[k][1];
             v.pos[0] = p.x;
             v.pos[1] = p.y;
@@ -573,20 +382,7 @@ void Renderer::Impl::DrawParticles(const Camera& cam, const DrawItem& item, cons
     const Program& p = m.shader() == Material::Shader::Lit ? litProgram : unlitProgram;
     gl.UniformMatrix4fv(p.mvp, 1, GL_FALSE, glm::value_ptr(viewProj));
     SetCull(0);
-    gl.BindVertexArray(particleMesh.vao);
-    boundVao = particleMesh.vao;
-    gl.BindBuffer(GL_ARRAY_BUFFER, particleMesh.vbo);
-    const size_t vbytes = scratch.size() * sizeof(Vertex), ibytes = scratchIndices.size() * sizeof(uint32_t);
-    if (vbytes > particleMesh.vboBytes) {
-        particleMesh.vboBytes = std::max(vbytes, particleMesh.vboBytes * 2);
-        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleMesh.vboBytes), nullptr, GL_STREAM_DRAW);
-    }
-    if (ibytes > particleMesh.iboBytes) {
-        particleMesh.iboBytes = std::max(ibytes, particleMesh.iboBytes * 2);
-        gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleMesh.iboBytes), nullptr, GL_STREAM_DRAW);
-    }
-    gl.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vbytes), scratch.data());
-    gl.BufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ibytes), scratchIndices.data());
+    gpu.Stream(scratch, scratchIndices);
     gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(scratchIndices.size()), GL_UNSIGNED_INT, nullptr);
     stats.drawCalls++;
     stats.triangles += static_cast<int>(parts.size() * 2);
@@ -616,7 +412,7 @@ void Renderer::Impl::RenderCamera(const Camera& cam) {
     const Color lc = sun ? sun->color * sun->intensity : Color::Black();
     const Color& amb = RenderSettings::ambientLight;
     gl.UseProgram(litProgram.id);
-    boundProgram = litProgram.id;
+    bound.program = litProgram.id;
     gl.Uniform3f(litProgram.toLight, toLight.x, toLight.y, toLight.z);
     gl.Uniform3f(litProgram.lightColor, lc.r, lc.g, lc.b);
     gl.Uniform3f(litProgram.ambient, amb.r, amb.g, amb.b);
@@ -665,8 +461,8 @@ void Renderer::Render() {
     for (const Camera* cam : Camera::AllCameras()) r.RenderCamera(*cam);
     r.gl.Disable(GL_SCISSOR_TEST);
     r.gl.BindVertexArray(0);
-    r.boundVao = 0;
-    if (r.frame % 60 == 0) r.Evict();
+    r.bound.vao = 0;
+    if (r.frame % 60 == 0) r.gpu.Evict(r.frame);
 }
 
 std::vector<uint8_t> Renderer::ReadPixels(int x, int y, int width, int height) {
