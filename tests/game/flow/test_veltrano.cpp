@@ -67,6 +67,7 @@ TEST_F(VeltranoTest, LabelCyclesUntilTheSdkIsReadyThenTheGameSceneLoads) {
     EXPECT_FLOAT_EQ(v->defaultABcooldown, 20);
     EXPECT_FLOAT_EQ(v->loadGauge->LocalScale().x, 1);
 
+    eng::Ref<Words> wordsRef = words;
     Frames(60 * 2);
     const std::vector<std::string> cycle{"Loading", "Loading.", "Loading..", "Loading...", "Loading"};
     EXPECT_EQ(words->changes, cycle);
@@ -78,10 +79,10 @@ TEST_F(VeltranoTest, LabelCyclesUntilTheSdkIsReadyThenTheGameSceneLoads) {
     EXPECT_EQ(v->ABlevel, 3);
     EXPECT_FLOAT_EQ(v->defaultABcooldown, 15);
     EXPECT_FLOAT_EQ(v->progressVal, 1);
-    // The label object belonged to the boot scene; the task ends with it.
-    const size_t changes = words ? words->changes.size() : 0;
+    // The label belonged to the boot scene: it is gone, and the task with it.
+    EXPECT_FALSE(wordsRef);
     Frames(90);
-    EXPECT_EQ(words ? words->changes.size() : 0, changes);
+    EXPECT_EQ(world().RunningTaskCount(), 0u);
 }
 
 TEST_F(VeltranoTest, InterstitialGateNeedsLevelAndCooldown) {
