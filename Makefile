@@ -24,7 +24,7 @@ test-normal: build
 test-asan: setup
 	@cmake -S . -B build-asan $(CMAKE_FLAGS) -DCRUSHLINE_SANITIZE=ON -DCRUSHLINE_BENCH=OFF >/dev/null
 	@cmake --build build-asan -j $(JOBS) --target crushline_tests crushline
-	ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	LP_NUM_THREADS=0 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --test-dir build-asan --output-on-failure -j $(JOBS)
 
 bench: build

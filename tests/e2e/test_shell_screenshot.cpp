@@ -27,8 +27,8 @@ protected:
     static void SetUpTestSuite() {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         WindowOptions o;
-        o.width = 450;
-        o.height = 800;
+        o.width = 270;
+        o.height = 480;
         o.hidden = true;
         o.resizable = false;
         window_ = WindowBackend::Open(o, &error_).release();
@@ -56,7 +56,7 @@ protected:
             const uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
             return Color::Bytes(p[0], p[1], p[2], p[3]);
         }
-        // An interface point (750 x 1334 reference) on this 450 x 800 screen.
+        // An interface point (750 x 1334 reference) on this screen.
         Color AtInterface(float x, float y) const {
             return At(static_cast<int>(x * w / 750.0f), static_cast<int>(y * h / 1334.0f));
         }
