@@ -17,6 +17,7 @@
 #include "game/flow/SceneManager.h"
 #include "game/stage/MainScene.h"
 #include "support/Headless.h"
+#include "support/OffscreenWindow.h"
 
 using namespace eng;
 
@@ -28,13 +29,7 @@ protected:
 #if defined(__SANITIZE_ADDRESS__)
         return;
 #endif
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        WindowOptions o;
-        o.width = 270;
-        o.height = 480;
-        o.hidden = true;
-        o.resizable = false;
-        window_ = WindowBackend::Open(o, &error_).release();
+        window_ = testing_support::OpenOffscreenWindow(270, 480, &error_);
     }
     static void TearDownTestSuite() {
         delete window_;

@@ -19,6 +19,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "support/Headless.h"
+#include "support/OffscreenWindow.h"
 
 using namespace eng;
 
@@ -54,13 +55,7 @@ void ExpectColorNear(const Color& got, const Color& want, float tol, const char*
 class RenderGlTest : public testing_support::HeadlessTest {
 protected:
     static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);  // keeps a driver the caller chose
-        WindowOptions o;
-        o.width = 270;
-        o.height = 480;
-        o.hidden = true;
-        o.resizable = false;
-        window_ = WindowBackend::Open(o, &error_).release();
+        window_ = testing_support::OpenOffscreenWindow(270, 480, &error_);
     }
     static void TearDownTestSuite() {
         delete window_;
