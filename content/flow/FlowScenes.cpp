@@ -280,11 +280,11 @@ void BuildGameScene() {
     // The stage camera hangs in a rig: every hit's shake turns it back to a
     // heading of 130 degrees in the rig, which looks down the belt.
     GameObject* rig = GameObject::Create("CameraRig");
-    rig->transform()->SetPosition({2.4f, 7.6f, 8.6f});
-    rig->transform()->SetEulerAngles({0, 195 - game::MainScene::CAMERA_SHAKE_BASE_Y, 0});
+    rig->transform()->SetPosition({1.6f, 9.6f, 10.4f});
+    rig->transform()->SetEulerAngles({0, 189 - game::MainScene::CAMERA_SHAKE_BASE_Y, 0});
     GameObject* camGo = GameObject::Create("Main Camera", rig->transform());
     camGo->SetTag("MainCamera");
-    camGo->transform()->SetLocalEulerAngles({38, game::MainScene::CAMERA_SHAKE_BASE_Y, 0});
+    camGo->transform()->SetLocalEulerAngles({40, game::MainScene::CAMERA_SHAKE_BASE_Y, 0});
     auto* cam = camGo->AddComponent<eng::Camera>();
     cam->fieldOfView = 55;
     cam->backgroundColor = kWarmSky;
