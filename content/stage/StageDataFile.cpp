@@ -165,8 +165,9 @@ StageSpec ReadStage(const json& s, const Where& at, size_t index) {
     for (size_t i = 0; i < objects.size(); ++i) {
         const Where o = at.Entry("objects", i, objects[i]);
         ObjectSpec spec = ReadObject(objects[i], o, true);
-        if (i > 0 && spec.z >= lastZ) throw Fault{o.Field("z", "must be behind the object before it (below " +
-                                                              std::to_string(lastZ) + ")")};
+        // Equal depths stand abreast; an object may never be ahead of the one before it.
+        if (i > 0 && spec.z > lastZ) throw Fault{o.Field("z", "must not be ahead of the object before it (at most " +
+                                                             std::to_string(lastZ) + ")")};
         lastZ = spec.z;
         stage.objects.push_back(spec);
     }

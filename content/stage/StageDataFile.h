@@ -16,7 +16,7 @@
 //                      "x": 0.2 (optional, -0.9 to 0.9), "color": "#FFB03B" (optional),
 //                      "size": 1.0 (optional, 0.6 to 1.6), "heading": 30 (optional:
 //                      a fixed heading in degrees instead of a random one)} ... ]  ten objects,
-//                      front first (z falling)
+//                      front first (z falling; equal depths stand abreast)
 //    } ... ],
 //    "groups": [ {"name": "soft", "objects": [ {"kind": ..., "steps": ..., "color": ..., "size": ...} ]} ]
 //   }                                  at least four graded groups for random stages

@@ -174,8 +174,9 @@ bool AutoPlayer::ObjectUnderCrusher() {
     // Where the head strikes: its box at rest, dropped straight down.
     const eng::Bounds h = head->bounds();
     const float lead = stage->MoveSpeed() * 0.15f;
-    for (const auto& ref : data->ObjectList()) {
-        CrushObject* o = ref.Get();
+    const auto& row = data->ObjectList();
+    for (size_t i = 0; i < row.size(); ++i) {
+        CrushObject* o = row[i].Get();
         if (!o || o->HP() <= 0 || !o->boxCollider) continue;
         const eng::Bounds b = o->boxCollider->bounds();
         const bool xOverlap = b.max().x > h.min().x && b.min().x < h.max().x;
@@ -184,7 +185,8 @@ bool AutoPlayer::ObjectUnderCrusher() {
         const eng::ObjectId id = o->GetInstanceId();
         if (!Contains(judged_, id)) {
             judged_.push_back(id);
-            if (std::uniform_real_distribution<float>(0, 1)(rng_) < missChance) skipped_.push_back(id);
+            const bool kept = std::find(letThrough.begin(), letThrough.end(), static_cast<int>(i)) != letThrough.end();
+            if (kept || std::uniform_real_distribution<float>(0, 1)(rng_) < missChance) skipped_.push_back(id);
         }
         if (!Contains(skipped_, id)) return true;
     }

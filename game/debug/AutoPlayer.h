@@ -37,6 +37,9 @@ public:
     int levelsToPlay = 1;
     // Share of objects a player lets through untouched (0 to 1).
     float missChance = 0.08f;
+    // Positions in the stage's row of objects that are always let through
+    // (tests shape a level with it).
+    std::vector<int> letThrough;
     // Seconds of game time a level may take before the run is given up.
     float levelTimeout = 180.0f;
     // Ends the application when done (the command line); tests keep it running.

@@ -53,7 +53,7 @@ TEST(StageData, ABrokenFileNamesTheFileTheEntryAndTheField) {
         {"boss", [](auto& j) { j["stages"][4]["boss"] = false; },
          "stages.json: stages[4] \"Iron guard\": boss: position 5 is a boss level: must be true"},
         {"order", [](auto& j) { j["stages"][0]["objects"][1]["z"] = -4.0; },
-         "stages.json: stages[0] \"Warm-up\": objects[1]: z: must be behind the object before it"},
+         "stages.json: stages[0] \"Warm-up\": objects[1]: z: must not be ahead of the object before it"},
         {"count", [](auto& j) { j["stages"][1]["objects"].erase(0); },
          "stages.json: stages[1] \"Corner shop\": objects: must list exactly 10 objects"},
         {"typo", [](auto& j) { j["stages"][0]["objects"][0]["colour"] = "#FFFFFF"; },
