@@ -8,6 +8,7 @@
 
 #include "content/GameContent.h"
 #include "content/Settings.h"
+#include "content/stage/CatalogueData.h"
 #include "engine/scene/World.h"
 #include "engine/app/Application.h"
 #include "game/debug/DebugManager.h"
@@ -99,6 +100,11 @@ int main(int argc, char** argv) {
     std::string settingsError;
     if (!content::LoadSettings(configFile, settings, &settingsError)) {
         std::fprintf(stderr, "crushline: settings: %s\n", settingsError.c_str());
+        return 2;
+    }
+    std::string dataError;
+    if (!content::stage::LoadGameCatalogues(&dataError)) {
+        std::fprintf(stderr, "crushline: data: %s\n", dataError.c_str());
         return 2;
     }
 
