@@ -1,5 +1,6 @@
 #include "content/flow/FlowScenes.h"
 
+#include "content/stage/Catalogues.h"
 #include "content/stage/StageContent.h"
 #include "content/ui/Widgets.h"
 #include "engine/physics/Collider.h"
@@ -317,6 +318,7 @@ GameObject* BuildMainGame(Transform* parent) {
     GameObject* root = GameObject::Create("Scene_MainGame", parent);
     root->AddComponent<game::Scene_MainGame>();
     GameObject::Create("GameManager", root->transform())->AddComponent<game::GameManager>();
+    content::stage::BuildCatalogues(root->transform());
 
     auto* main = MakeScreen<game::MainScene>(root->transform(), "MainScene");
     level::BuildMainStage(main, root->transform());
