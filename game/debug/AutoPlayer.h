@@ -36,7 +36,7 @@ public:
     // Levels to play; 0 plays none and ends at once.
     int levelsToPlay = 1;
     // Share of objects a player lets through untouched (0 to 1).
-    float missChance = 0.08f;
+    float missChance = 0.05f;
     // Positions in the stage's row of objects that are always let through
     // (tests shape a level with it).
     std::vector<int> letThrough;
