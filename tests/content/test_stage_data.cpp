@@ -85,8 +85,9 @@ TEST(StageData, ABrokenFileNamesTheFileTheEntryAndTheField) {
 
 TEST(StageData, TheGameRefusesABadStageFileWithAMessageAndAnExitCode) {
     testing_support::TempDir dir;
-    std::ofstream(dir.path() / "settings.json") << "{}";
-    std::ofstream(dir.path() / "stages.json") << "{\"moveSpeed\": 2}";
+    for (const auto& f : std::filesystem::directory_iterator(content::DataDir()))
+        std::filesystem::copy_file(f.path(), dir.path() / f.path().filename());
+    std::ofstream(dir.path() / "stages.json", std::ios::trunc) << "{\"moveSpeed\": 2}";
     const std::string cmd = "CRUSHLINE_DATA=" + dir.path().string() + " " CRUSHLINE_BINARY " --headless --frames 1 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     ASSERT_NE(p, nullptr);
