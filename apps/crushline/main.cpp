@@ -3,13 +3,18 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "content/GameContent.h"
 #include "content/Settings.h"
+#include "content/stage/CatalogueData.h"
+#include "content/stage/StageDataFile.h"
 #include "engine/scene/World.h"
 #include "engine/app/Application.h"
+#include "game/debug/AutoPlayer.h"
 #include "game/debug/DebugManager.h"
 
 namespace {
@@ -71,6 +76,7 @@ int main(int argc, char** argv) {
     std::string scene = content::kBootScene;
     std::string configFile;
     std::vector<std::string> settings;
+    long long autoplay = -1;
 
     auto* headlessFlag =
         cli.add_flag("--headless", headless, "Run without a window, with a fixed frame time and no sound");
@@ -86,6 +92,11 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot", screenshot,
                    "Render the frames offscreen, write the last one to this PNG file and exit")
         ->excludes(headlessFlag);
+    cli.add_option("--autoplay", autoplay,
+                   "Play N levels the way a player would (taps through the touch input), print a line per level "
+                   "and a summary, then exit")
+        ->check(kWholeNumber)
+        ->excludes("--screenshot");
     cli.add_option("--scene", scene, "Scene to boot instead of the game's boot scene (e.g. Scene_Showcase)");
     cli.add_option("--config", configFile, "A JSON file of settings (e.g. privacy_policy_url)");
     cli.add_option("--set", settings, "A setting as KEY=VALUE; may be repeated");
@@ -101,6 +112,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "crushline: settings: %s\n", settingsError.c_str());
         return 2;
     }
+    std::string dataError;
+    if (!content::stage::LoadGameCatalogues(&dataError) || !content::level::LoadStageContent(&dataError)) {
+        std::fprintf(stderr, "crushline: data: %s\n", dataError.c_str());
+        return 2;
+    }
 
     options.headless = headless;
     options.seed = seed;
@@ -112,8 +128,25 @@ int main(int argc, char** argv) {
         options.screenshotPath = screenshot;
         if (frames >= 0) options.screenshotFrames = frames;
     }
-    if (headless) options.frames = frames < 0 ? 600 : frames;
+    if (headless) options.frames = frames < 0 ? (autoplay >= 0 ? -1 : 600) : frames;
     else options.frames = frames;  // -1: until the window is closed
+    std::filesystem::path autoplayDir;
+    if (autoplay >= 0) {
+        // The per-level lines are the report; the frame summary would only repeat them.
+        options.quiet = true;
+        if (dataDir.empty()) {
+            // A fresh player every time unless a save folder is named.
+            std::error_code ec;
+            std::string tmpl = (std::filesystem::temp_directory_path(ec) / "crushline-autoplay-XXXXXX").string();
+            if (ec || !mkdtemp(tmpl.data())) {
+                std::fprintf(stderr, "crushline: --autoplay: cannot make a temporary data folder\n");
+                return 1;
+            }
+            autoplayDir = tmpl;
+            options.dataDir = autoplayDir;
+            std::printf("autoplay: data in %s\n", autoplayDir.string().c_str());
+        }
+    }
 
     eng::Application app(options);
     game::DebugManager::SetDebug(debug);
@@ -129,5 +162,17 @@ int main(int argc, char** argv) {
         }
     }
     if (!app.Boot(scene)) return 1;
-    return app.Run();
+    game::AutoPlayer* player = nullptr;
+    if (autoplay >= 0) {
+        player = eng::GameObject::Create("AutoPlayer")->AddComponent<game::AutoPlayer>();
+        player->levelsToPlay = static_cast<int>(autoplay);
+        player->SetSeed(seed);
+    }
+    const int code = app.Run();
+    if (player && player->Failed()) return 1;
+    if (player && !player->Done()) {
+        std::fprintf(stderr, "crushline: --autoplay: the run ended before %lld levels were played\n", autoplay);
+        return 1;
+    }
+    return code;
 }

@@ -1,5 +1,7 @@
 #include "content/flow/FlowScenes.h"
 
+#include "content/stage/Catalogues.h"
+#include "content/stage/StageContent.h"
 #include "content/ui/Widgets.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -276,10 +278,14 @@ void BuildToast(Transform* parent) {
 
 void BuildGameScene() {
     Batch batch;
-    GameObject* camGo = GameObject::Create("Main Camera");
+    // The stage camera hangs in a rig: every hit's shake turns it back to a
+    // heading of 130 degrees in the rig, which looks down the belt.
+    GameObject* rig = GameObject::Create("CameraRig");
+    rig->transform()->SetPosition({1.6f, 9.6f, 10.4f});
+    rig->transform()->SetEulerAngles({0, 189 - game::MainScene::CAMERA_SHAKE_BASE_Y, 0});
+    GameObject* camGo = GameObject::Create("Main Camera", rig->transform());
     camGo->SetTag("MainCamera");
-    camGo->transform()->SetPosition({0, 9, -9});
-    camGo->transform()->SetEulerAngles({42, 0, 0});
+    camGo->transform()->SetLocalEulerAngles({40, game::MainScene::CAMERA_SHAKE_BASE_Y, 0});
     auto* cam = camGo->AddComponent<eng::Camera>();
     cam->fieldOfView = 55;
     cam->backgroundColor = kWarmSky;
@@ -308,36 +314,14 @@ void BuildGameScene() {
     BuildToast(ui->transform());
 }
 
-// A still view of the belt and the crusher behind the title; the playable
-// stage takes its place.
-void BuildStagePreview(Transform* parent) {
-    GameObject* stage = GameObject::Create("StagePreview", parent);
-    auto box = [&](const char* name, Vector3 size, Vector3 pos, Color c) {
-        GameObject* go = GameObject::Create(name, stage->transform());
-        go->transform()->SetLocalPosition(pos);
-        auto* r = go->AddComponent<eng::MeshRenderer>();
-        r->mesh = eng::Mesh::Box(size);
-        r->material()->color = c;
-    };
-    box("Belt", {3, 0.3f, 30}, {0, -0.15f, 8}, Color::Bytes(58, 72, 104));
-    box("RailLeft", {0.3f, 0.5f, 30}, {-1.65f, 0, 8}, Color::Bytes(190, 196, 210));
-    box("RailRight", {0.3f, 0.5f, 30}, {1.65f, 0, 8}, Color::Bytes(190, 196, 210));
-    box("Crate", {1, 1, 1}, {0, 0.5f, 2}, Color::Bytes(250, 200, 60));
-    box("Crate", {1, 1, 1}, {0.2f, 0.5f, 5}, Color::Bytes(90, 200, 120));
-    GameObject* head = GameObject::Create("CrusherHead", stage->transform());
-    head->transform()->SetLocalPosition({0, 2.6f, -0.5f});
-    auto* r = head->AddComponent<eng::MeshRenderer>();
-    r->mesh = eng::Mesh::Cylinder(0.9f, 0.8f, 32);
-    r->material()->color = Color::Bytes(236, 72, 60);
-}
-
 GameObject* BuildMainGame(Transform* parent) {
     GameObject* root = GameObject::Create("Scene_MainGame", parent);
     root->AddComponent<game::Scene_MainGame>();
     GameObject::Create("GameManager", root->transform())->AddComponent<game::GameManager>();
+    content::stage::BuildCatalogues(root->transform());
 
     auto* main = MakeScreen<game::MainScene>(root->transform(), "MainScene");
-    BuildStagePreview(main->rootObj->transform());
+    level::BuildMainStage(main, root->transform());
 
     GameObject* titleGo = GameObject::Create("TitleScene", main->rootObj->transform());
     titleGo->transform()->SetLocalPosition(kCentre);

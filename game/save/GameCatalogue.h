@@ -15,6 +15,10 @@ class GameCatalogue {
 public:
     GameCatalogue() = delete;
 
+    static constexpr int DEFAULT_CRUSHER_COUNT = 1;
+    static constexpr int DEFAULT_BG_COUNT = 1;
+    static constexpr int DEFAULT_STAGE_COUNT = 0;
+
     // Each count is asked for whenever it is needed, so a catalogue that changes size
     // is seen at once. An empty function keeps that count's default.
     struct Counts {
@@ -24,6 +28,11 @@ public:
     };
 
     static void Set(Counts counts);
+    // One count at a time, leaving the others as they are (each catalogue hands
+    // in its own count when it is placed; an empty function restores the default).
+    static void SetCrusherCount(std::function<int()> count);
+    static void SetBGCount(std::function<int()> count);
+    static void SetStageCount(std::function<int()> count);
     // Back to the defaults above (tests, and a stage being torn down).
     static void Reset();
 

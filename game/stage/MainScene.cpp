@@ -1,15 +1,98 @@
 #include "game/stage/MainScene.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Texted.h"
+#include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
+#include "game/core/AudioManager.h"
+#include "game/core/TouchManager.h"
+#include "game/debug/DebugManager.h"
+#include "game/flow/CommonUIManager.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/TitleScene.h"
+#include "game/flow/Veltrano.h"
+#include "game/stage/BGListManager.h"
+#include "game/stage/ControllerManager.h"
+#include "game/stage/ResultManager.h"
+#include "game/stage/StageData.h"
+#include "game/stage/StageListManager.h"
+#include "game/stage/StageManager.h"
 
 namespace game {
 
-// Every screen starts hidden; only the game state shows it.
-void MainScene::Awake() {
-    if (rootObj) rootObj->SetActive(false);
+namespace {
+
+void SetText(const eng::Ref<eng::Component>& c, const std::string& text) {
+    if (auto* t = dynamic_cast<eng::Texted*>(c.Get())) t->SetText(text);
 }
+void SetActive(const eng::Ref<eng::GameObject>& go, bool active) {
+    if (eng::GameObject* g = go.Get()) g->SetActive(active);
+}
+void PlaySe(AudioManager::SE_INDEX se) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->SePlay(se, false, 0, 1, 1, 0);
+}
+GameManager::StateType CurrentState() {
+    GameManager* gm = GameManager::Instance();
+    return gm ? gm->CurrentState() : GameManager::TITLE;
+}
+void SetGameState(GameManager::StateType state) {
+    if (GameManager* gm = GameManager::Instance()) gm->SetState(state);
+}
+bool ValidUpgrade(MainScene::UpgradeType type) {
+    const int t = static_cast<int>(type);
+    if (t >= 0 && t < MainScene::UPGRADE_TYPE_NUM) return true;
+    eng::Log::Error("Over Index");
+    return false;
+}
+template <class T>
+T* At(const std::vector<eng::Ref<T>>& list, int i) {
+    return i >= 0 && i < static_cast<int>(list.size()) ? list[i].Get() : nullptr;
+}
+int StageCount() {
+    StageListManager* list = StageListManager::Instance();
+    return list ? list->GetNum() : 0;
+}
+eng::Sprite* SlotOf(eng::Sprite* star) {
+    eng::Transform* parent = star ? star->transform()->Parent() : nullptr;
+    return parent ? parent->gameObject()->GetComponent<eng::Sprite>() : nullptr;
+}
+
+}  // namespace
+
+float MainScene::RemainingShare(int destroyed, int max) {
+    if (max <= 0) return 1.0f;
+    // The linear map of d from [0, n] onto [1, 0], step by step in float.
+    const float d = static_cast<float>(destroyed - 0);
+    const float n = static_cast<float>(max - 0);
+    const float t = d / n;
+    const float scaled = t * (0.0f - 1.0f);
+    return scaled + 1.0f;
+}
+
+int MainScene::ProgressPercent(int destroyed, int max) {
+    const float a = RemainingShare(destroyed, max);
+    const float broken = 1.0f - a;
+    const float percent = broken * 100.0f;
+    return std::clamp(static_cast<int>(std::trunc(percent)), 0, 100);
+}
+
+int MainScene::UpgradePrice(int count) { return std::min(100 * count + 100, MAX_UPGRADE_POINT); }
+int MainScene::UpgradeLevel(int count) { return std::min(count + 1, MAX_UPGRADE_LEVEL); }
+
+bool MainScene::IsBossLevel(int level, int stageCount) {
+    const int p = stageCount == 0 ? level - 1 : (level - 1) % stageCount;
+    return (p + 1) % 5 == 0;
+}
+
+// Every screen starts hidden; only the game state shows it.
+void MainScene::Awake() { SetActive(rootObj, false); }
 
 void MainScene::Show() {
     showCount++;
@@ -19,15 +102,379 @@ void MainScene::Show() {
 void MainScene::Hide() {
     hideCount++;
     eng::Tween::Kill(gameObject());
-    if (rootObj) rootObj->SetActive(false);
+    for (auto& star : starSprites)
+        if (star) eng::Tween::Kill(star->gameObject());
+    SetActive(rootObj, false);
 }
 
 void MainScene::Init() {
     initCount++;
-    if (rootObj) rootObj->SetActive(true);
+    SetActive(rootObj, true);
     eng::Time::SetTimeScale(1.0f);
-    // The title overlay; the level itself is prepared by the stage.
+    SetActive(titleObj, true);
+    // The title overlay sits in front of the title controls until its play button.
     if (TitleScene* title = eng::FindObjectOfType<TitleScene>()) title->Show();
+    isClear = false;
+
+    if (ResultManager* result = eng::FindObjectOfType<ResultManager>()) result->Hide();
+    CommonUIManager* common = CommonUIManager::Instance();
+    if (common) {
+        common->SetActiveOptionButton(true);
+        common->ResetPointObjPosY();
+        common->SetActivePoint(true);
+        common->SetPointText(GameSaveData::GetHavePoint());
+    }
+
+    isCanOperate = false;
+    maxObjectNum = 0;
+    if (eng::UIMask* mask = progressBarMask.Get()) {
+        if (eng::Transform* holder = mask->transform()->Parent()) {
+            eng::Vector3 s = holder->LocalScale();
+            s.x = 1;
+            holder->SetLocalScale(s);
+            eng::Vector3 p = holder->LocalPosition();
+            p.x = 0;
+            holder->SetLocalPosition(p);
+        }
+    }
+    SetText(progressText, "0%");
+    if (progressBar) progressBar->gameObject()->SetActive(false);
+    CurrentClearType = NONE;
+    ResetComboCount();
+
+    const int level = GameSaveData::GetHighLevel();
+    const int stages = StageCount();
+    isBoss = IsBossLevel(level, stages);
+    SetText(levelText, isBoss ? "Boss Level" : "Level " + std::to_string(level));
+
+    ChooseStage(level, stages);
+    if (DebugManager::IsRecordVideo()) {
+        const int d = GameSaveData::GetDebugSelectObject();
+        selectStageNo = d;
+        const int p = stages == 0 ? d : d % stages;
+        isBoss = (p + 1) % 5 == 0;
+        SetText(levelText, isBoss ? "Boss Level" : "Level " + std::to_string(level));
+    }
+
+    SetUpgradePoint(UpgradeType::INK);
+
+    if (StageManager* stage = StageManager::Instance()) stage->Init(selectStageNo);
+    if (ControllerManager* controls = ControllerManager::Instance()) controls->Init();
+
+    if (eng::GameObject* cont = continueButton.Get()) {
+        cont->SetActive(false);
+        eng::Vector3 p = cont->transform()->LocalPosition();
+        p.y = isBoss ? -300.0f : -386.0f;
+        cont->transform()->SetLocalPosition(p);
+    }
+    SetActive(retryButton, false);
+
+    if (BGListManager* bgs = BGListManager::Instance()) {
+        backGroundName = isBoss ? bgs->GetBossMaterial(0) : bgs->GetMaterial(GameSaveData::GetSelectBGNo());
+        if (eng::Transform* anchor = backGround.Get(); anchor && !backGroundName.empty())
+            bgs->ShowBackGround(anchor, backGroundName);
+    }
+
+    for (auto& star : starSprites) {
+        if (!star) continue;
+        star->gameObject()->SetActive(false);
+        if (eng::Sprite* slot = SlotOf(star.Get())) slot->SetSprite("rank_star_none");
+    }
+    SetActive(progressNormalLevelObj, true);
+
+    if (DebugManager::IsRecordVideo() && !DebugManager::IsShowUI()) {
+        if (common) {
+            common->SetActiveOptionButton(false);
+            common->SetActivePoint(false);
+        }
+        if (levelText) levelText->gameObject()->SetActive(false);
+        if (progressBar) progressBar->gameObject()->SetActive(false);
+        SetActive(titleObj, false);
+    }
+}
+
+void MainScene::ChooseStage(int level, int stages) {
+    const int p = stages == 0 ? level - 1 : (level - 1) % stages;
+    const int loop = GameSaveData::GetCurrentLoopNo();
+    const int prevLoop = GameSaveData::GetPrevLoopNo();
+    const int prevLevel = GameSaveData::GetPrevHighLevel();
+
+    if (loop == 0 || isBoss) {
+        selectStageNo = p;
+        if (isBoss && (level <= prevLevel || prevLoop != loop)) CreateRandomObjectNoList();
+        return;
+    }
+    if (prevLoop == loop && prevLevel < level) {
+        randomObjectNoList = GameSaveData::GetRandomObjectNoArray();
+        const bool usable = !randomObjectNoList.empty() && randomObjectNoList[0] >= 0 && randomObjectNoList[0] < stages;
+        if (usable) {
+            selectStageNo = randomObjectNoList[0];
+            eng::Log::Info(std::to_string(selectStageNo) + " を選択");
+            return;
+        }
+        // A saved order that is used up or no longer fits the stage list: a new one.
+    } else {
+        eng::Log::Info("ループ変更：" + std::to_string(loop));
+    }
+    selectStageNo = CreateRandomObjectNoList();
+}
+
+int MainScene::CreateRandomObjectNoList() {
+    randomObjectNoList.clear();
+    const int stages = StageCount();
+    for (int i = 0; i < stages; ++i)
+        if ((i + 1) % 5 != 0) randomObjectNoList.push_back(i);
+    for (int n = static_cast<int>(randomObjectNoList.size()); n >= 2; --n) {
+        const int j = eng::Random::Range(0, n);
+        std::swap(randomObjectNoList[n - 1], randomObjectNoList[j]);
+    }
+    if (randomObjectNoList.empty()) {
+        eng::Log::Error("MainScene: no stages to shuffle");
+        return 0;
+    }
+    eng::Log::Info(std::to_string(randomObjectNoList[0]) + " を選択");
+    return randomObjectNoList[0];
+}
+
+void MainScene::StartGame() {
+    const int level = GameSaveData::GetHighLevel();
+    if (Veltrano* v = Veltrano::Instance()) v->LevelEvent(Veltrano::STARTED, level);
+    SetGameState(GameManager::MAIN);
+    SetActive(titleObj, false);
+    if (CommonUIManager* common = CommonUIManager::Instance()) {
+        common->SetActiveOptionButton(false);
+        common->SetActivePoint(false);
+    }
+    StageManager* stage = StageManager::Instance();
+    if (stage) stage->isMove = true;
+    isCanOperate = true;
+    if (progressBar) progressBar->gameObject()->SetActive(true);
+    // The way out of a level that is going badly.
+    SetActive(retryButton, !DebugManager::IsRecordVideo() || DebugManager::IsShowUI());
+    StageData* data = stage ? stage->StageObj() : nullptr;
+    maxObjectNum = data ? data->MaxObjNum() : 0;
+}
+
+void MainScene::Update() {
+    DebugKeys();
+    switch (CurrentState()) {
+        case GameManager::MINIGAME: return;
+        case GameManager::TITLE: RefreshUpgradeButtons(); break;
+        case GameManager::MAIN: {
+            UpdateProgressBar();
+            StageManager* stage = StageManager::Instance();
+            if (stage && stage->IsGoal()) Clear();
+            break;
+        }
+        default: break;
+    }
+}
+
+void MainScene::RefreshUpgradeButtons() {
+    const int coins = GameSaveData::GetHavePoint();
+    for (int i = 0; i < static_cast<int>(upgradeCoinObjects.size()); ++i) {
+        eng::GameObject* fade = At(upgradeButtonFade, i);
+        if (fade) fade->SetActive(false);
+        if (eng::GameObject* coin = At(upgradeCoinObjects, i)) coin->SetActive(true);
+        if (fade && i < UPGRADE_TYPE_NUM && coins < nextUpgradePoint[i]) fade->SetActive(true);
+    }
+}
+
+void MainScene::UpdateProgressBar() {
+    StageManager* stage = StageManager::Instance();
+    StageData* data = stage ? stage->StageObj() : nullptr;
+    const int d = data ? data->GetDestroyObjNum() : 0;
+    const float a = RemainingShare(d, maxObjectNum);
+    if (eng::UIMask* mask = progressBarMask.Get()) {
+        if (eng::Transform* holder = mask->transform()->Parent()) {
+            eng::Vector3 s = holder->LocalScale();
+            s.x = a;
+            holder->SetLocalScale(s);
+            const float width = progressBar ? progressBar->Dimensions().x : 0.0f;
+            eng::Vector3 p = holder->LocalPosition();
+            p.x = (width * 0.5f) * (1.0f - s.x);
+            holder->SetLocalPosition(p);
+        }
+    }
+    const int percent = ProgressPercent(d, maxObjectNum);
+    SetText(progressText, std::to_string(percent) + "%");
+    if (percent < 80) return;
+    // One star a frame at most, each needing the one before.
+    if (percent <= 89 && CurrentClearType == NONE) {
+        CurrentClearType = PER_80;
+        PlayStarAnimation(0);
+    } else if (percent >= 90 && CurrentClearType == PER_80) {
+        CurrentClearType = PER_90;
+        PlayStarAnimation(1);
+    } else if (percent >= 100 && CurrentClearType == PER_90) {
+        CurrentClearType = PER_100;
+        PlayStarAnimation(2);
+    }
+}
+
+void MainScene::PlayStarAnimation(int _no) {
+    eng::Sprite* star = At(starSprites, _no);
+    if (!star) return;
+    star->gameObject()->SetActive(true);
+    eng::Color c = star->GetColor();
+    c.a = 1;
+    star->SetColor(c);
+    star->transform()->SetLocalScale({1, 1, 1});
+    if (eng::Sprite* slot = SlotOf(star)) slot->SetSprite("rank_star");
+    eng::Tween::Scale(star->transform(), eng::Vector3(3, 3, 1), 1.0f).SetEase(eng::Ease::OutQuad);
+    eng::Tween::Alpha(star, 0.0f, 1.0f).From(1.0f).SetEase(eng::Ease::OutQuad);
+}
+
+void MainScene::Clear() {
+    if (CurrentState() == GameManager::RESULT) return;
+    eng::Log::Info("リザルト");
+    SetGameState(GameManager::RESULT);
+    if (ResultManager* result = ResultManager::Instance()) result->Show();
+    isClear = true;
+    if (progressBar) progressBar->gameObject()->SetActive(false);
+    SetActive(continueButton, false);
+    SetActive(retryButton, false);
+    SetActive(titleObj, false);
+    if (CommonUIManager* common = CommonUIManager::Instance()) {
+        common->SetActivePoint(true);
+        common->SetActiveOptionButton(false);
+    }
+    if (!isBoss) {
+        auto it = std::find(randomObjectNoList.begin(), randomObjectNoList.end(), selectStageNo);
+        if (it != randomObjectNoList.end()) randomObjectNoList.erase(it);
+    }
+    GameSaveData::SetRandomObjectNoArray(randomObjectNoList);
+    // Assets are shared pointers here: whatever nothing holds is already gone.
+    eng::Log::Info("リソース解放");
+}
+
+void MainScene::GoResut() {
+    if (ResultManager* result = ResultManager::Instance()) result->Show();
+}
+
+void MainScene::SetActiveButton(bool _value) {
+    for (auto& o : startHideObj) SetActive(o, _value);
+}
+
+bool MainScene::IsCanPlayWaterEffect() const {
+    TouchManager* touch = TouchManager::Instance();
+    CommonUIManager* common = CommonUIManager::Instance();
+    if (touch) {
+        auto on = [touch](const eng::GameObject* go) { return go && touch->CheckHitObject(go, -1); };
+        if (common && on(common->optionButtonObj.Get())) return false;
+        if (on(startButton.Get()) || on(shopButton.Get()) || on(bonusButton.Get()) ||
+            on(At(upgradeButtons, 0)) || on(metaGameButton.Get()))
+            return false;
+        // The level's own controls are not the belt either.
+        if (on(retryButton.Get()) || on(continueButton.Get())) return false;
+    }
+    if (common && common->IsOpenOptionDialog()) return false;
+    if (dailyBonus && dailyBonus->activeInHierarchy()) return false;
+    if (miniGameCheck && miniGameCheck->activeInHierarchy()) return false;
+    return true;
+}
+
+void MainScene::AddComboCount() {
+    comboCount++;
+    SetText(comboText, std::to_string(comboCount) + " Combo");
+    if (comboText) comboText->gameObject()->SetActive(true);
+}
+
+void MainScene::ResetComboCount() {
+    comboCount = 0;
+    if (comboText) comboText->gameObject()->SetActive(false);
+}
+
+void MainScene::PlayCameraShake() {
+    eng::Camera* cam = camera.Get();
+    if (!cam) return;
+    eng::Tween::Kill(cam->gameObject());
+    eng::Transform* t = cam->transform();
+    eng::Vector3 e = t->LocalEulerAngles();
+    e.y = CAMERA_SHAKE_BASE_Y;
+    t->SetLocalEulerAngles(e);
+    eng::Tween::LocalRotateAround(t, {0, 1, 0}, 0.2f, 0.1f).SetEase(eng::Ease::Shake).SetLoops(2, eng::LoopType::PingPong);
+}
+
+void MainScene::SetUpgradePoint(UpgradeType _type) {
+    if (!ValidUpgrade(_type)) return;
+    const int t = static_cast<int>(_type);
+    const int count = GameSaveData::GetUpgradeNum(_type);
+    nextUpgradePoint[t] = UpgradePrice(count);
+    if (t < static_cast<int>(upgradePointText.size())) SetText(upgradePointText[t], std::to_string(nextUpgradePoint[t]));
+    if (t < static_cast<int>(upgradePointLevel.size()))
+        SetText(upgradePointLevel[t], "Lv." + std::to_string(UpgradeLevel(count)));
+    if (eng::GameObject* mark = At(upgradeExclamation, t))
+        mark->SetActive(GameSaveData::GetHavePoint() >= nextUpgradePoint[t]);
+}
+
+void MainScene::ClickPlayButton() {
+    PlaySe(AudioManager::SE_INDEX::BUTTON_COMMON);
+    SetGameState(GameManager::MAIN);
+    SetActive(titleObj, false);
+    StartGame();
+}
+
+void MainScene::ClickShopButton() {
+    PlaySe(AudioManager::SE_INDEX::BUTTON_COMMON);
+    SetGameState(GameManager::SKIN_SELECT);
+}
+
+void MainScene::ClickDailyBonusButton() {
+    PlaySe(AudioManager::SE_INDEX::BUTTON_COMMON);
+    if (eng::GameObject* window = dailyBonus.Get())
+        window->SetActive(true);
+    else
+        eng::Log::Warning("MainScene: the daily bonus window is not in this build");
+}
+
+void MainScene::ClickMetaGameButton() {
+    PlaySe(AudioManager::SE_INDEX::BUTTON_COMMON);
+    SetGameState(GameManager::METAGAME);
+    if (CommonUIManager* common = CommonUIManager::Instance()) common->ShowHomeButton(true);
+}
+
+void MainScene::ClickUpgradeBtn(UpgradeType _type) {
+    if (!ValidUpgrade(_type)) return;
+    const int t = static_cast<int>(_type);
+    if (GameSaveData::GetHavePoint() >= nextUpgradePoint[t]) {
+        GameSaveData::ReduceHavePoint(nextUpgradePoint[t], true);
+        GameSaveData::AddUpgradeNum(_type, true);
+        SetUpgradePoint(_type);
+        if (CommonUIManager* common = CommonUIManager::Instance()) common->SetPointText(GameSaveData::GetHavePoint());
+        if (eng::ParticleSystem* effect = At(upgradeEffect, t)) effect->Play();
+        PlaySe(AudioManager::SE_INDEX::BUTTON_COMMON);
+    } else {
+        PlaySe(AudioManager::SE_INDEX::CANCEL);
+    }
+}
+
+void MainScene::ClickContinueButton() {
+    PlaySe(AudioManager::SE_INDEX::BUTTON_COMMON);
+    Clear();
+}
+
+void MainScene::ClickRetryButton() {
+    PlaySe(AudioManager::SE_INDEX::BUTTON_COMMON);
+    const int level = GameSaveData::GetHighLevel();
+    SetGameState(GameManager::TITLE);
+    if (Veltrano* v = Veltrano::Instance()) v->LevelEvent(Veltrano::FAILED, level);
+}
+
+void MainScene::DebugKeys() {
+    if (!DebugManager::IsDebug()) return;
+    const GameManager::StateType s = CurrentState();
+    if (s != GameManager::TITLE && s != GameManager::MAIN && s != GameManager::RESULT) return;
+    using eng::Input;
+    using eng::KeyCode;
+    if (Input::GetKeyDown(KeyCode::R)) SetGameState(GameManager::TITLE);
+    if (Input::GetKeyDown(KeyCode::S)) SetGameState(GameManager::SKIN_SELECT);
+    if (Input::GetKeyDown(KeyCode::B)) ClickDailyBonusButton();
+    if (Input::GetKeyDown(KeyCode::X)) Clear();
+    if (Input::GetKeyDown(KeyCode::C)) {
+        CurrentClearType = PER_100;
+        Clear();
+    }
 }
 
 }  // namespace game

@@ -1,0 +1,175 @@
+// The result screen: the banner (ordinary or perfect), three star slots, the
+// group of five, the coin badge with the coins paid, the coin flight toward
+// the coin counter, confetti and sparkles, and the next control.
+#include <cmath>
+
+#include "content/stage/StageContent.h"
+#include "content/ui/Widgets.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Layers.h"
+#include "game/flow/CommonUIManager.h"
+#include "game/stage/MainScene.h"
+#include "game/stage/ResultCoin.h"
+#include "game/stage/ResultManager.h"
+#include "game/ui/SpriteButtonController.h"
+
+namespace content::level {
+
+using eng::Color;
+using eng::GameObject;
+using eng::Transform;
+using eng::Vector3;
+using namespace content::ui;
+
+namespace {
+
+constexpr Vector3 kCentre{375, 667, 0};
+constexpr int kCoins = 10;
+const Color kOutline = Color::Bytes(40, 44, 70);
+
+eng::ParticleSystem* Effect(const char* name, Vector3 pos, Transform* parent) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->SetLayer(eng::Layer::UI);
+    go->transform()->SetLocalPosition(pos);
+    auto* ps = go->AddComponent<eng::ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->looping = false;
+    ps->rateOverTime = 0;
+    ps->simulationSpace = eng::ParticleSimulationSpace::World;
+    ps->fadeOut = true;
+    return ps;
+}
+
+// Paper confetti shot up from one point, falling slowly and spinning.
+eng::ParticleSystem* Confetti(const char* name, Vector3 pos, float angle, Transform* parent) {
+    eng::ParticleSystem* ps = Effect(name, pos, parent);
+    ps->duration = 0.3f;
+    ps->bursts = {{0.0f, 70}};
+    ps->shape = eng::ParticleShape::Cone;
+    ps->shapeAngle = 22;
+    ps->shapeRadius = 10;
+    ps->startSpeed = {700, 1250};
+    ps->startLifetime = {1.6f, 2.6f};
+    ps->startSize = {14, 26};
+    ps->startRotation = {0, 360};
+    ps->angularVelocity = {-360, 360};
+    ps->gravityModifier = 55;
+    ps->drag = 1.6f;
+    ps->startColor = eng::ColorRange(Color::Bytes(255, 70, 120), Color::Bytes(80, 200, 255));
+    ps->sortingOrder = 480;
+    // The cone points along the object's local z: turn it up the screen.
+    ps->transform()->SetLocalEulerAngles({-90, 0, angle});
+    return ps;
+}
+
+}  // namespace
+
+void BuildResultScreen(game::MainScene* main, Transform* contentRoot) {
+    (void)main;
+    GameObject* go = GameObject::Create("ResultManager", contentRoot);
+    go->transform()->SetLocalPosition(kCentre);
+    auto* result = go->AddComponent<game::ResultManager>();
+    eng::Ref<game::ResultManager> self = result;
+    GameObject* root = GameObject::Create("ResultRoot", go->transform());
+    result->rootObj = root;
+    Transform* r = root->transform();
+
+    MakeCover("Shade", Color(0.05f, 0.06f, 0.12f, 0.35f), r, 400);
+    result->resultSprite = MakeSprite("ResultBanner", "result_banner_English", {0, 340, -1}, r, 410);
+    result->perfectSprite = MakeSprite("PerfectBanner", "perfect_banner_English", {0, 340, -1}, r, 410);
+
+    const float starX[3] = {-150, 0, 150}, starY[3] = {150, 185, 150};
+    for (int i = 0; i < 3; ++i) {
+        eng::Sprite* slot = MakeSprite("StarSlot", "rank_star_none", {starX[i], starY[i], -1}, r, 411, i == 1 ? 1.15f : 1.0f);
+        eng::Sprite* star = MakeSprite("Star", "rank_star", {0, 0, -1}, slot->transform(), 412, i == 1 ? 1.15f : 1.0f);
+        star->gameObject()->SetActive(false);
+        result->starSprites.emplace_back(star);
+    }
+
+    // The group of five: slots, the icons of the levels played, their numbers.
+    for (int i = 0; i < 5; ++i) {
+        const float x = -240 + i * 120.0f;
+        MakeSprite("StageSlot", "stage_icon_base", {x, 0, -1}, r, 411);
+        GameObject* icon = MakeSprite("StageIcon", i == 4 ? "stage_icon_boss" : "stage_icon", {x, 0, -2}, r, 412)->gameObject();
+        result->stageIcons.emplace_back(icon);
+        eng::Label* n = MakeLabel("StageNo", std::to_string(i + 1), 30, {x, -62, -2}, r, 413);
+        n->SetEffect(eng::Label::Effect::Outline, kOutline, {2, 2});
+        result->stageNoTexts.emplace_back(n);
+    }
+
+    GameObject* anchor = GameObject::Create("PointAnchor", r);
+    anchor->transform()->SetLocalPosition({0, -170, -1});
+    result->pointAnchor = anchor;
+    GameObject* badge = MakeSliced("CoinBadge", "coin_badge", {300, 96}, {0, 0, 0}, anchor->transform(), 420)->gameObject();
+    MakeSprite("CoinIcon", "icon_coin", {-100, 0, -1}, badge->transform(), 421, 0.85f);
+    eng::Label* gain = MakeLabel("GetPoint", "+0", 52, {30, 0, -1}, badge->transform(), 421, Color::Bytes(255, 240, 120));
+    gain->SetEffect(eng::Label::Effect::Outline, Color::Bytes(60, 40, 20), {3, 3});
+    result->getPoint = gain;
+
+    // The coin flight: from the badge, spread out, then to the coin counter.
+    GameObject* flight = GameObject::Create("ResultCoin", anchor->transform());
+    flight->transform()->SetLocalPosition({-100, 0, -3});
+    auto* coins = flight->AddComponent<game::ResultCoin>();
+    for (int i = 0; i < kCoins; ++i) {
+        eng::Sprite* c = MakeSprite("Coin", "icon_coin", {0, 0, 0}, flight->transform(), 600 + i, 0.6f);
+        c->gameObject()->SetActive(false);
+        coins->coinList.emplace_back(c->gameObject());
+        const float a = i * 2.0f * 3.14159265f / kCoins;
+        GameObject* spot = GameObject::Create("CoinSpot", flight->transform());
+        spot->transform()->SetLocalPosition({std::cos(a) * 110, std::sin(a) * 80 + 40, 0});
+        coins->coinListAnchor.emplace_back(spot);
+    }
+    if (auto* common = eng::FindObjectOfType<game::CommonUIManager>()) {
+        if (common->pointText) {
+            if (Transform* group = common->pointText->transform()->Parent()) {
+                Transform* icon = group->Find("CoinIcon");
+                coins->coinAnchor = icon ? icon->gameObject() : group->gameObject();
+            }
+        }
+    }
+    result->resultCoin = coins;
+
+    GameObject* confetti = GameObject::Create("Confetti", r);
+    confetti->SetLayer(eng::Layer::UI);
+    result->confettiEffect = confetti;
+    result->confettiEffectList.emplace_back(Confetti("ConfettiCentre", {0, -700, -4}, 0, confetti->transform()));
+    result->confettiEffectList.emplace_back(Confetti("ConfettiLeft", {-380, -700, -4}, -18, confetti->transform()));
+    result->confettiEffectList.emplace_back(Confetti("ConfettiRight", {380, -700, -4}, 18, confetti->transform()));
+
+    eng::ParticleSystem* sparkle = Effect("Sparkle", {0, 340, -3}, r);
+    sparkle->duration = 1.5f;
+    sparkle->rateOverTime = 24;
+    sparkle->shape = eng::ParticleShape::Box;
+    sparkle->shapeBoxSize = {520, 140, 1};
+    sparkle->startSpeed = {10, 40};
+    sparkle->startLifetime = {0.5f, 0.9f};
+    sparkle->startSize = {16, 30};
+    sparkle->startColor = eng::ColorRange(Color::White(), Color::Bytes(255, 240, 150));
+    sparkle->sortingOrder = 415;
+    result->sparkleEffect = sparkle;
+
+    result->nextButton = MakeButton("NextButton", "button_next_English", {0, -470, -1}, r, 430,
+                                    [self] {
+                                        if (auto* m = self.Get()) m->ClickNextButton();
+                                    })
+                             ->gameObject();
+    result->retryButton = MakeButton("RetryButton", "button_retry_English", {0, -600, -1}, r, 430,
+                                     [self] {
+                                         if (auto* m = self.Get()) m->ClickRetryButton();
+                                     },
+                                     0.8f)
+                              ->gameObject();
+    result->doubleCoinsButton = MakeButton("DoubleCoinsButton", "button_double_coins_English", {0, -330, -1}, r, 430,
+                                           [self] {
+                                               if (auto* m = self.Get()) m->ClickDoubleCoinsButton();
+                                           })
+                                    ->gameObject();
+    result->noThanksButton = MakeButton("NoThanksButton", "button_no_thanks_English", {0, -600, -1}, r, 430,
+                                        [self] {
+                                            if (auto* m = self.Get()) m->ClickNextButton();
+                                        })
+                                 ->gameObject();
+}
+
+}  // namespace content::level

@@ -1,0 +1,259 @@
+#include "game/debug/AutoPlayer.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/app/Application.h"
+#include "engine/input/InputScript.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UICamera.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/SceneManager.h"
+#include "game/flow/TitleScene.h"
+#include "game/save/GameSaveData.h"
+#include "game/stage/ControllerManager.h"
+#include "game/stage/CrushObject.h"
+#include "game/stage/CrusherScript.h"
+#include "game/stage/MainScene.h"
+#include "game/stage/ResultManager.h"
+#include "game/stage/StageData.h"
+#include "game/stage/StageManager.h"
+
+namespace game {
+
+namespace {
+
+// Seconds a player watches the result screen: until the coins have counted up.
+constexpr float kResultWatch = 3.8f;
+// Seconds between a press on the title and the next look at the screen.
+constexpr float kPressWait = 0.45f;
+// An open spot of the belt, in interface units: no control sits there in play.
+const eng::Vector2 kBeltPoint{375, 760};
+
+double Now() { return eng::World::Current() ? eng::World::Current()->time().unscaledTime : 0; }
+
+bool Contains(const std::vector<eng::ObjectId>& ids, eng::ObjectId id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// The striking part's trigger of the placed crusher.
+eng::Collider* StrikingTrigger() {
+    ControllerManager* controls = ControllerManager::Instance();
+    CrusherScript* crusher = controls ? controls->CrusherObj() : nullptr;
+    if (!crusher) return nullptr;
+    for (eng::Collider* c : crusher->gameObject()->GetComponentsInChildren<eng::Collider>())
+        if (c->isTrigger && c->gameObject()->CompareTag(CrushObject::CRUSHER_TAG)) return c;
+    return nullptr;
+}
+
+}  // namespace
+
+void AutoPlayer::Awake() {
+    eng::DontDestroyOnLoad(gameObject());
+    runStart_ = Now();
+    cpuStart_ = std::clock();
+}
+
+int AutoPlayer::StarsEarned() const {
+    int n = 0;
+    for (const auto& r : records_) n += r.stars;
+    return n;
+}
+
+int AutoPlayer::CoinsEarned() const {
+    int n = 0;
+    for (const auto& r : records_) n += r.coinsPaid;
+    return n;
+}
+
+std::string AutoPlayer::FormatLevel(const LevelRecord& r) {
+    char line[200];
+    std::snprintf(line, sizeof line, "level %3d  %-6s  stage %2d  broken %2d/%-2d  %3d%%  %d star%s  +%3d coins  held %d",
+                  r.level, r.boss ? "boss" : "normal", r.stage, r.broken, r.total, r.percent, r.stars,
+                  r.stars == 1 ? " " : "s", r.coinsPaid, r.coinsHeld);
+    return line;
+}
+
+void AutoPlayer::Say(const std::string& line) {
+    if (print)
+        print(line);
+    else
+        std::printf("%s\n", line.c_str());
+}
+
+void AutoPlayer::TapScreen(eng::Vector2 p) {
+    eng::UICamera* ui = eng::UICamera::Find();
+    if (!ui || !ui->camera()) return;
+    const eng::Vector3 s = ui->camera()->WorldToScreenPoint({p.x, p.y, 0});
+    eng::InputScript::BeginTouch(++touchId_, {s.x, s.y});
+    touching_ = true;
+}
+
+void AutoPlayer::Tap(const eng::GameObject* target) {
+    if (!target) return;
+    const eng::Vector3 w = target->transform()->Position();
+    TapScreen({w.x, w.y});
+}
+
+void AutoPlayer::ReleaseTouch() {
+    if (!touching_) return;
+    eng::InputScript::EndTouch(touchId_);
+    touching_ = false;
+}
+
+void AutoPlayer::Update() {
+    // A tap is a finger down for one frame and up the next.
+    if (touching_) {
+        ReleaseTouch();
+        return;
+    }
+    if (done_) return;
+    if (levelsToPlay <= 0 && step_ != Step::Finished) {
+        Finish(false, "");
+        return;
+    }
+    switch (step_) {
+        case Step::Boot: {
+            GameManager* gm = eng::FindObjectOfType<GameManager>();
+            SceneManager* sm = eng::FindObjectOfType<SceneManager>();
+            MainScene* main = eng::FindObjectOfType<MainScene>();
+            if (gm && sm && main && main->initCount > 0 && !sm->GetFadeFlg()) {
+                step_ = Step::Title;
+                stepStart_ = levelStart_ = Now();
+            } else if (Now() - runStart_ > 30) {
+                Finish(true, "the game did not reach its title");
+            }
+            break;
+        }
+        case Step::Title: UpdateTitle(); break;
+        case Step::Play: UpdatePlay(); break;
+        case Step::Result: UpdateResult(); break;
+        case Step::Finished: break;
+    }
+}
+
+void AutoPlayer::UpdateTitle() {
+    GameManager* gm = GameManager::Instance();
+    MainScene* main = MainScene::Instance();
+    if (!gm || !main) return;
+    // After the last result: the next level is prepared and saved, then the run ends.
+    if (static_cast<int>(records_.size()) >= levelsToPlay) {
+        if (Now() >= waitUntil_ && gm->CurrentState() == GameManager::TITLE) Finish(false, "");
+        return;
+    }
+    if (gm->CurrentState() == GameManager::MAIN) {
+        step_ = Step::Play;
+        skipped_.clear();
+        judged_.clear();
+        return;
+    }
+    if (Now() < waitUntil_) return;
+    if (Now() - levelStart_ > 20) {
+        Finish(true, "the level did not start from the title");
+        return;
+    }
+    TitleScene* title = eng::FindObjectOfType<TitleScene>();
+    if (title && title->rootObj && title->rootObj->activeInHierarchy()) {
+        eng::Transform* play = title->rootObj->transform()->Find("PlayButton");
+        Tap(play ? play->gameObject() : nullptr);
+    } else if (main->startButton && main->startButton->activeInHierarchy()) {
+        Tap(main->startButton.Get());
+    }
+    waitUntil_ = Now() + kPressWait;
+}
+
+bool AutoPlayer::ObjectUnderCrusher() {
+    StageManager* stage = StageManager::Instance();
+    StageData* data = stage ? stage->StageObj() : nullptr;
+    eng::Collider* head = StrikingTrigger();
+    if (!data || !head) return false;
+    // Where the head strikes: its box at rest, dropped straight down.
+    const eng::Bounds h = head->bounds();
+    const float lead = stage->MoveSpeed() * 0.15f;
+    const auto& row = data->ObjectList();
+    for (size_t i = 0; i < row.size(); ++i) {
+        CrushObject* o = row[i].Get();
+        if (!o || o->HP() <= 0 || !o->boxCollider) continue;
+        const eng::Bounds b = o->boxCollider->bounds();
+        const bool xOverlap = b.max().x > h.min().x && b.min().x < h.max().x;
+        const bool zOverlap = b.max().z + lead > h.min().z && b.min().z < h.max().z;
+        if (!xOverlap || !zOverlap) continue;
+        const eng::ObjectId id = o->GetInstanceId();
+        if (!Contains(judged_, id)) {
+            judged_.push_back(id);
+            const bool kept = std::find(letThrough.begin(), letThrough.end(), static_cast<int>(i)) != letThrough.end();
+            if (kept || std::uniform_real_distribution<float>(0, 1)(rng_) < missChance) skipped_.push_back(id);
+        }
+        if (!Contains(skipped_, id)) return true;
+    }
+    return false;
+}
+
+void AutoPlayer::UpdatePlay() {
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    if (gm->CurrentState() == GameManager::RESULT) {
+        step_ = Step::Result;
+        stepStart_ = Now();
+        recorded_ = false;
+        return;
+    }
+    if (gm->CurrentState() != GameManager::MAIN) return;
+    if (Now() - levelStart_ > levelTimeout) {
+        Finish(true, "a level did not end");
+        return;
+    }
+    ControllerManager* controls = ControllerManager::Instance();
+    if (controls && controls->CurrentState() == ControllerManager::IDLE && ObjectUnderCrusher()) TapScreen(kBeltPoint);
+}
+
+void AutoPlayer::UpdateResult() {
+    ResultManager* result = ResultManager::Instance();
+    MainScene* main = MainScene::Instance();
+    if (!result || !main) return;
+    if (!recorded_) {
+        LevelRecord r;
+        r.level = result->thisStageLevel;
+        r.boss = main->IsBoss();
+        r.stage = main->selectStageNo;
+        StageManager* stage = StageManager::Instance();
+        if (StageData* data = stage ? stage->StageObj() : nullptr) {
+            r.broken = data->GetDestroyObjNum();
+            r.total = data->MaxObjNum();
+        }
+        r.percent = MainScene::ProgressPercent(r.broken, r.total);
+        r.stars = ResultManager::StarsFor(main->CurrentClearType);
+        r.coinsPaid = result->getPointNum;
+        r.coinsHeld = GameSaveData::GetHavePoint();
+        records_.push_back(r);
+        Say(FormatLevel(r));
+        recorded_ = true;
+    }
+    if (Now() - stepStart_ < kResultWatch) return;
+    if (result->nextButton && result->nextButton->activeInHierarchy()) {
+        Tap(result->nextButton.Get());
+        step_ = Step::Title;
+        levelStart_ = Now();
+        waitUntil_ = Now() + kPressWait + 0.3f;
+    }
+}
+
+void AutoPlayer::Finish(bool failed, const std::string& why) {
+    done_ = true;
+    failed_ = failed;
+    step_ = Step::Finished;
+    if (failed) Say("autoplay: stopped: " + why);
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "autoplay: %zu levels, %d stars, %d coins earned, %.1f simulated seconds, %.2f CPU seconds",
+                  records_.size(), StarsEarned(), CoinsEarned(), Now() - runStart_,
+                  static_cast<double>(std::clock() - cpuStart_) / CLOCKS_PER_SEC);
+    Say(line);
+    if (quitWhenDone) eng::Application::Quit();
+}
+
+}  // namespace game

@@ -1,0 +1,96 @@
+// Plays the main stage the way a player would, for --autoplay: it presses the
+// title's play buttons, taps while an intact object is under the crusher (now
+// and then letting one through, as people do), waits on the result screen
+// until the coins have counted up and presses next. Every press is a touch
+// through the engine's input, the same path a finger takes. It writes one line
+// per level and a summary, then ends the application.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
+
+namespace game {
+
+class AutoPlayer : public eng::Behaviour {
+public:
+    struct LevelRecord {
+        int level = 0;
+        bool boss = false;
+        int stage = 0;
+        int broken = 0;
+        int total = 0;
+        int percent = 0;
+        int stars = 0;
+        int coinsPaid = 0;
+        int coinsHeld = 0;
+    };
+
+    // Levels to play; 0 plays none and ends at once.
+    int levelsToPlay = 1;
+    // Share of objects a player lets through untouched (0 to 1).
+    float missChance = 0.05f;
+    // Positions in the stage's row of objects that are always let through
+    // (tests shape a level with it).
+    std::vector<int> letThrough;
+    // Seconds of game time a level may take before the run is given up.
+    float levelTimeout = 180.0f;
+    // Ends the application when done (the command line); tests keep it running.
+    bool quitWhenDone = true;
+    // Where the lines go (standard output when empty).
+    std::function<void(const std::string&)> print;
+
+    // The seed of the player's own choices (which objects it misses); the
+    // game's draws keep their own seed.
+    void SetSeed(uint64_t seed) { rng_.seed(seed); }
+
+    bool Done() const { return done_; }
+    bool Failed() const { return failed_; }
+    const std::vector<LevelRecord>& Records() const { return records_; }
+    int StarsEarned() const;
+    int CoinsEarned() const;
+
+    static std::string FormatLevel(const LevelRecord& r);
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    enum class Step { Boot, Title, Play, Result, Finished };
+
+    void Tap(const eng::GameObject* target);
+    void TapScreen(eng::Vector2 interfacePoint);
+    void ReleaseTouch();
+    void UpdateTitle();
+    void UpdatePlay();
+    void UpdateResult();
+    void Finish(bool failed, const std::string& why);
+    void Say(const std::string& line);
+    bool ObjectUnderCrusher();
+
+    Step step_ = Step::Boot;
+    bool touching_ = false;
+    int touchId_ = 40;
+    double stepStart_ = 0;
+    double levelStart_ = 0;
+    double runStart_ = 0;
+    std::clock_t cpuStart_ = 0;
+    double waitUntil_ = 0;
+    bool done_ = false;
+    bool failed_ = false;
+    bool recorded_ = false;
+    std::vector<LevelRecord> records_;
+    std::vector<eng::ObjectId> skipped_;
+    std::vector<eng::ObjectId> judged_;
+    std::mt19937_64 rng_{1};
+};
+
+}  // namespace game

@@ -1,0 +1,359 @@
+// The main stage played headless through the real touch path, with the real
+// settings store in a temporary folder: what a level pays, boss levels, the
+// loop order, retries, controls that start no stroke, one HP per stroke and the
+// star rule when two objects break at once.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "content/GameContent.h"
+#include "content/Settings.h"
+#include "content/stage/StageDataFile.h"
+#include "engine/input/InputScript.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Texted.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/ui/UICamera.h"
+#include "game/core/StateBaseClass.h"
+#include "game/debug/AutoPlayer.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/SceneManager.h"
+#include "game/flow/TitleScene.h"
+#include "game/save/GameSaveData.h"
+#include "game/stage/BGListManager.h"
+#include "game/stage/ControllerManager.h"
+#include "game/stage/CrushObject.h"
+#include "game/stage/CrusherScript.h"
+#include "game/stage/MainScene.h"
+#include "game/stage/ResultCoin.h"
+#include "game/stage/ResultManager.h"
+#include "game/stage/StageData.h"
+#include "game/stage/StageManager.h"
+#include "support/Headless.h"
+
+using namespace game;
+using eng::GameObject;
+
+namespace {
+
+std::string TextOf(const eng::Ref<eng::Component>& c) {
+    auto* t = dynamic_cast<eng::Texted*>(c.Get());
+    return t ? t->GetText() : "";
+}
+
+std::string SlotSprite(const eng::Ref<eng::Sprite>& star) {
+    eng::Transform* parent = star->transform()->Parent();
+    auto* slot = parent ? parent->gameObject()->GetComponent<eng::Sprite>() : nullptr;
+    return slot ? slot->SpriteName() : "";
+}
+
+// Counts the crusher's contacts with one object.
+class ContactProbe : public eng::Behaviour {
+public:
+    int contacts = 0;
+    void OnTriggerEnter(eng::Collider* other) override {
+        if (other && other->gameObject()->CompareTag(CrushObject::CRUSHER_TAG)) contacts++;
+    }
+};
+
+class StageE2E : public testing_support::HeadlessTest {
+protected:
+    void TearDown() override {
+        HeadlessTest::TearDown();
+        // Back to the shipped stages for the next test.
+        std::string error;
+        content::level::LoadStageContent(&error);
+    }
+
+    // A fresh application on the temp folder's store; `save` writes the saved
+    // state the player comes back with.
+    void Boot(const std::function<void()>& save = {}) {
+        app.reset();
+        eng::AppOptions o = testing_support::QuietOptions();
+        o.inMemoryStore = false;
+        o.dataDir = dir.path();
+        app = std::make_unique<eng::Application>(o);
+        if (save) save();
+        content::RegisterGameContent();
+        ASSERT_TRUE(app->Boot(content::kBootScene));
+        ASSERT_TRUE(app->RunUntil(
+            [] {
+                auto* main = eng::FindObjectOfType<MainScene>();
+                auto* sm = eng::FindObjectOfType<SceneManager>();
+                return main && main->initCount > 0 && sm && !sm->GetFadeFlg();
+            },
+            300));
+        main = MainScene::Instance();
+        ASSERT_NE(main, nullptr);
+        ASSERT_NE(ControllerManager::Instance()->CrusherObj(), nullptr) << "no crusher was placed";
+    }
+
+    void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
+
+    // A finger down and up on an interface object, as a player taps it.
+    void Tap(const GameObject* target) {
+        ASSERT_NE(target, nullptr);
+        const eng::Vector3 w = target->transform()->Position();
+        TapAt({w.x, w.y});
+    }
+    void TapAt(eng::Vector2 interfacePoint) {
+        const eng::Vector3 s = eng::UICamera::Find()->camera()->WorldToScreenPoint({interfacePoint.x, interfacePoint.y, 0});
+        eng::InputScript::BeginTouch(++finger, {s.x, s.y});
+        Frames(1);
+        eng::InputScript::EndTouch(finger);
+        Frames(1);
+    }
+    void TapBelt() { TapAt({375, 760}); }
+
+    // Through the title overlay's play button, then the stage's own.
+    void StartLevel() {
+        TitleScene* title = eng::FindObjectOfType<TitleScene>();
+        ASSERT_NE(title, nullptr);
+        Tap(title->rootObj->transform()->Find("PlayButton")->gameObject());
+        Seconds(0.5f);
+        ASSERT_EQ(GameManager::Instance()->CurrentState(), GameManager::START);
+        Tap(main->startButton.Get());
+        Seconds(0.5f);
+        ASSERT_EQ(GameManager::Instance()->CurrentState(), GameManager::MAIN);
+    }
+
+    AutoPlayer* Player(int levels, std::vector<int> letThrough = {}) {
+        auto* p = GameObject::Create("AutoPlayer")->AddComponent<AutoPlayer>();
+        p->levelsToPlay = levels;
+        p->missChance = 0;
+        p->letThrough = std::move(letThrough);
+        p->quitWhenDone = false;
+        p->print = [this](const std::string& line) { lines.push_back(line); };
+        return p;
+    }
+    void PlayOut(AutoPlayer* p) {
+        ASSERT_TRUE(app->RunUntil([p] { return p->Done(); }, 60 * 60 * 5));
+        ASSERT_FALSE(p->Failed()) << (lines.empty() ? "" : lines.back());
+    }
+
+    std::vector<std::string> Analytics() const {
+        std::vector<std::string> out;
+        std::ifstream in(dir.path() / "analytics.jsonl");
+        for (std::string line; std::getline(in, line);) out.push_back(line);
+        return out;
+    }
+    static bool Has(const std::vector<std::string>& events, const std::string& event, int level) {
+        for (const auto& e : events) {
+            auto j = nlohmann::json::parse(e);
+            if (j["event"] == event && j["level"] == level) return true;
+        }
+        return false;
+    }
+
+    StageData* Stage() const { return StageManager::Instance()->StageObj(); }
+    eng::Bounds Head() const {
+        CrusherScript* c = ControllerManager::Instance()->CrusherObj();
+        for (eng::Collider* col : c->gameObject()->GetComponentsInChildren<eng::Collider>())
+            if (col->isTrigger && col->gameObject()->CompareTag(CrushObject::CRUSHER_TAG)) return col->bounds();
+        return {};
+    }
+
+    testing_support::TempDir dir;
+    MainScene* main = nullptr;
+    int finger = 100;
+    std::vector<std::string> lines;
+};
+
+TEST_F(StageE2E, ALevelPlayedByTapsPaysTheCoinsAndStarsItEarned) {
+    Boot();
+    EXPECT_EQ(GameSaveData::GetHavePoint(), 0);
+    // Eight of ten broken: one star, thirty coins.
+    AutoPlayer* p = Player(1, {8, 9});
+    PlayOut(p);
+    ASSERT_EQ(p->Records().size(), 1u);
+    EXPECT_EQ(p->Records()[0].broken, 8);
+    EXPECT_EQ(p->Records()[0].stars, 1);
+    EXPECT_EQ(p->Records()[0].coinsPaid, 30);
+    EXPECT_EQ(GameSaveData::GetHavePoint(), 30);
+    EXPECT_EQ(GameSaveData::GetHighLevel(), 2);
+
+    // Level 2 broken whole: the perfect result, three stars at 0.2, 0.4 and 0.6 s.
+    ASSERT_EQ(GameManager::Instance()->CurrentState(), GameManager::TITLE);
+    StartLevel();
+    ResultManager* result = ResultManager::Instance();
+    for (int f = 0; f < 60 * 40 && GameManager::Instance()->CurrentState() == GameManager::MAIN; ++f) {
+        const eng::Bounds h = Head();
+        bool under = false;
+        for (auto& o : Stage()->ObjectList()) {
+            const eng::Bounds b = o->boxCollider->bounds();
+            under |= o->HP() > 0 && b.max().z + 0.3f > h.min().z && b.min().z < h.max().z;
+        }
+        if (under && ControllerManager::Instance()->CurrentState() == ControllerManager::IDLE)
+            TapBelt();
+        else
+            Frames(1);
+    }
+    ASSERT_EQ(GameManager::Instance()->CurrentState(), GameManager::RESULT);
+    EXPECT_EQ(main->CurrentClearType, MainScene::PER_100);
+    EXPECT_TRUE(result->perfectSprite->gameObject()->activeSelf());
+    EXPECT_FALSE(result->resultSprite->gameObject()->activeSelf());
+    EXPECT_EQ(TextOf(result->getPoint), "+100");
+    Seconds(0.3f);
+    EXPECT_EQ(SlotSprite(result->starSprites[0]), "rank_star");
+    EXPECT_EQ(SlotSprite(result->starSprites[1]), "rank_star_none");
+    Seconds(0.35f);
+    EXPECT_EQ(SlotSprite(result->starSprites[2]), "rank_star");
+    for (auto& c : result->confettiEffectList) EXPECT_TRUE(c->gameObject()->activeSelf());
+    Seconds(0.8f);  // the coins have spread out
+    EXPECT_EQ(result->resultCoin->ShownCount(), 10);
+    Tap(result->nextButton.Get());
+    Seconds(0.5f);
+    EXPECT_EQ(GameManager::Instance()->CurrentState(), GameManager::TITLE);
+    EXPECT_EQ(TextOf(main->levelText), "Level 3");
+
+    const auto events = Analytics();
+    EXPECT_TRUE(Has(events, "level_started", 1) && Has(events, "level_completed", 1));
+    EXPECT_TRUE(Has(events, "level_completed", 2));
+    // Kept across a restart.
+    Boot();
+    EXPECT_EQ(GameSaveData::GetHavePoint(), 130);
+    EXPECT_EQ(GameSaveData::GetHighLevel(), 3);
+}
+
+TEST_F(StageE2E, LevelFiveOfTwentyStagesIsABossLevelOnStageFour) {
+    Boot([] {
+        GameSaveData::SetHighLevel(5, false);
+        GameSaveData::SetPrevHighLevel(4, false);
+        GameSaveData::SetPrevLoopNo(0);
+    });
+    EXPECT_TRUE(main->IsBoss());
+    EXPECT_EQ(TextOf(main->levelText), "Boss Level");
+    EXPECT_EQ(main->selectStageNo, 4);
+    EXPECT_EQ(main->backGroundName, BGListManager::Instance()->GetBossMaterial(0));
+    EXPECT_NE(Stage()->GoalObj()->name().find("BossGoal"), std::string::npos);
+    EXPECT_EQ(main->continueButton->transform()->LocalPosition().y, -300.0f);
+}
+
+TEST_F(StageE2E, LevelTwentyOnePlaysTheFirstOfAFreshShuffleOfTheSixteenOthers) {
+    Boot([] {
+        GameSaveData::SetHighLevel(21, false);
+        GameSaveData::SetPrevHighLevel(20, false);
+        GameSaveData::SetPrevLoopNo(0);
+    });
+    EXPECT_FALSE(main->IsBoss());
+    const std::vector<int> order = main->randomObjectNoList;
+    ASSERT_EQ(order.size(), 16u);
+    EXPECT_EQ(std::set<int>(order.begin(), order.end()).size(), 16u);
+    for (int n : order) EXPECT_NE((n + 1) % 5, 0) << n;
+    EXPECT_EQ(main->selectStageNo, order[0]);
+
+    // Cleared: the order loses its first entry, and level 22 plays the next one.
+    PlayOut(Player(1));
+    const std::vector<int> saved = GameSaveData::GetRandomObjectNoArray();
+    EXPECT_EQ(saved, std::vector<int>(order.begin() + 1, order.end()));
+    EXPECT_EQ(GameSaveData::GetPrevLoopNo(), 1);
+    EXPECT_EQ(main->selectStageNo, order[1]);
+}
+
+TEST_F(StageE2E, ARetryReportsAFailedLevelAndPreparesItAgain) {
+    Boot();
+    StartLevel();
+    Seconds(1.0f);
+    ASSERT_TRUE(main->retryButton->activeSelf());
+    Tap(main->retryButton.Get());
+    Seconds(0.5f);
+    EXPECT_EQ(GameManager::Instance()->CurrentState(), GameManager::TITLE);
+    EXPECT_EQ(GameSaveData::GetHighLevel(), 1);
+    EXPECT_TRUE(Has(Analytics(), "level_failed", 1));
+    EXPECT_FALSE(Has(Analytics(), "level_completed", 1));
+}
+
+TEST_F(StageE2E, TapsOnControlsStartNoStrokeAndTapsDuringAStrokeAreDropped) {
+    Boot();
+    ControllerManager* controls = ControllerManager::Instance();
+    StartLevel();  // the play button's touches
+    EXPECT_EQ(controls->StrokeCount(), 0);
+    // Five taps within one stroke of 0.35 s: one stroke.
+    for (int i = 0; i < 5; ++i) TapBelt();
+    EXPECT_EQ(controls->StrokeCount(), 1);
+    Seconds(0.5f);
+    EXPECT_EQ(controls->CurrentState(), ControllerManager::IDLE);
+    // The stroke hit nothing: the combo ends when the crusher is back up.
+    EXPECT_EQ(main->comboCount, 0);
+    Tap(main->retryButton.Get());
+    EXPECT_EQ(controls->StrokeCount(), 1);
+}
+
+TEST_F(StageE2E, AnObjectTouchedTwiceInOneStrokeLosesOneHP) {
+    // Level 3 plays "Glass aisle", whose fifth object is a crate of two steps.
+    Boot([] {
+        GameSaveData::SetHighLevel(3, false);
+        GameSaveData::SetPrevHighLevel(2, false);
+    });
+    CrushObject* crate = Stage()->ObjectList()[4].Get();
+    ASSERT_EQ(crate->MaxHP(), 2);
+    auto* probe = crate->gameObject()->AddComponent<ContactProbe>();
+    // A second striking face on the crusher, where the first one is: two contacts a stroke.
+    CrusherScript* crusher = ControllerManager::Instance()->CrusherObj();
+    eng::BoxCollider* face = nullptr;
+    for (auto* c : crusher->gameObject()->GetComponentsInChildren<eng::BoxCollider>())
+        if (c->isTrigger && c->gameObject()->CompareTag(CrushObject::CRUSHER_TAG)) face = c;
+    ASSERT_NE(face, nullptr);
+    GameObject* twin = GameObject::Create("TwinFace", face->transform());
+    twin->SetTag(CrushObject::CRUSHER_TAG);
+    auto* twinBox = twin->AddComponent<eng::BoxCollider>();
+    twinBox->isTrigger = true;
+    twinBox->size = face->size;
+    twinBox->center = face->center;
+
+    StartLevel();
+    for (int f = 0; f < 60 * 20; ++f) {
+        const eng::Bounds b = crate->boxCollider->bounds(), h = Head();
+        if (b.max().z + 0.3f > h.min().z && b.min().z < h.max().z) break;
+        Frames(1);
+    }
+    TapBelt();
+    Seconds(0.45f);
+    EXPECT_EQ(probe->contacts, 2);
+    EXPECT_EQ(crate->HP(), 1);
+    // One hit on the crate, and one on each neighbour the same stroke reached.
+    int others = 0;
+    for (auto& o : Stage()->ObjectList()) others += o.Get() != crate && o->HP() < o->MaxHP() ? 1 : 0;
+    EXPECT_EQ(main->comboCount, 1 + others);
+    EXPECT_NEAR(crate->obj->transform()->LocalScale().y, crate->DefaultScale() * 0.55f, 1e-4f);
+}
+
+TEST_F(StageE2E, TwoObjectsBreakingInOneFrameAcrossEightyPercentGiveNoStar) {
+    // The first stage with its eighth and ninth objects abreast: two crates of
+    // one height, squarely side by side, so the crusher meets both at once.
+    nlohmann::json doc = nlohmann::json::parse(std::ifstream(std::filesystem::path(content::DataDir()) / "stages.json"));
+    auto& row = doc["stages"][0]["objects"];
+    row[8]["z"] = row[7]["z"];
+    row[7]["kind"] = row[8]["kind"] = "crate";
+    row[7]["x"] = -0.45;
+    row[8]["x"] = 0.45;
+    row[7]["heading"] = row[8]["heading"] = 0;
+    std::ofstream(dir.path() / "stages.json") << doc.dump();
+    std::string error;
+    ASSERT_TRUE(content::level::LoadStageContentFrom(dir.path() / "stages.json", &error)) << error;
+
+    Boot();
+    AutoPlayer* p = Player(1);
+    std::vector<int> broken;
+    ASSERT_TRUE(app->RunUntil(
+        [&] {
+            if (main->maxObjectNum > 0 && GameManager::Instance()->CurrentState() == GameManager::MAIN)
+                if (broken.empty() || broken.back() != Stage()->GetDestroyObjNum()) broken.push_back(Stage()->GetDestroyObjNum());
+            return p->Done();
+        },
+        60 * 60));
+    // Seven, then nine in the same frame, then ten.
+    EXPECT_NE(std::find(broken.begin(), broken.end(), 7), broken.end());
+    EXPECT_EQ(std::find(broken.begin(), broken.end(), 8), broken.end());
+    EXPECT_EQ(broken.back(), 10);
+    ASSERT_EQ(p->Records().size(), 1u);
+    EXPECT_EQ(p->Records()[0].stars, 0);
+    EXPECT_EQ(p->Records()[0].coinsPaid, 10);
+}
+
+}  // namespace
