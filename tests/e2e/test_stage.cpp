@@ -20,6 +20,8 @@
 #include "engine/scene/World.h"
 #include "engine/ui/UICamera.h"
 #include "game/core/StateBaseClass.h"
+#include "game/debug/DebugManager.h"
+#include "engine/input/Input.h"
 #include "game/debug/AutoPlayer.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/SceneManager.h"
@@ -354,6 +356,40 @@ TEST_F(StageE2E, TwoObjectsBreakingInOneFrameAcrossEightyPercentGiveNoStar) {
     ASSERT_EQ(p->Records().size(), 1u);
     EXPECT_EQ(p->Records()[0].stars, 0);
     EXPECT_EQ(p->Records()[0].coinsPaid, 10);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StageE2E, DevelopmentKeysActOnlyInADebugRun) {
+    Boot();
+    StartLevel();
+    // A player's keyboard: C does nothing.
+    eng::InputScript::TapKey(eng::KeyCode::C);
+    Frames(3);
+    EXPECT_EQ(GameManager::Instance()->CurrentState(), GameManager::MAIN);
+
+    struct DebugRun {
+        DebugRun() {
+            DebugManager::SetDebug(true);
+            eng::Input::SetDevelopmentKeysEnabled(true);
+        }
+        ~DebugRun() {
+            DebugManager::SetDebug(false);
+            eng::Input::SetDevelopmentKeysEnabled(false);
+        }
+    } debugRun;
+    eng::InputScript::TapKey(eng::KeyCode::C);
+    Frames(3);
+    EXPECT_EQ(GameManager::Instance()->CurrentState(), GameManager::RESULT);
+    EXPECT_EQ(ResultManager::Instance()->getPointNum, 100);
+    eng::InputScript::TapKey(eng::KeyCode::R);
+    Frames(3);
+    EXPECT_EQ(GameManager::Instance()->CurrentState(), GameManager::TITLE);
+    eng::InputScript::TapKey(eng::KeyCode::S);
+    Frames(3);
+    EXPECT_EQ(GameManager::Instance()->CurrentState(), GameManager::SKIN_SELECT);
 }
 
 }  // namespace
