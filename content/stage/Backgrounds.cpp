@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 #include "content/stage/CatalogueShapes.h"
@@ -45,13 +46,16 @@ float Hash(int i, int salt) {
     return (h & 0xFFFFFF) / static_cast<float>(0x1000000);
 }
 
-// Spots beside the belt: alternately left and right, 3 to `reach` units out,
-// spread from the near edge of the view to its far end.
-std::vector<Vector3> Spots(int count, int salt, float reach = 11.0f, float zNear = -6.0f, float zFar = 40.0f) {
+// Spots beside the belt: alternately left and right, from just off its edge
+// to `reach` units out, spread from the near edge of the view to its far end.
+// The stage camera looks down on the belt, so the near sides are what shows.
+// `halfWidth` is how far the prop reaches sideways from its spot.
+constexpr float kClear = 2.1f;
+std::vector<Vector3> Spots(int count, int salt, float halfWidth, float zNear = -5.0f, float zFar = 32.0f) {
     std::vector<Vector3> out;
     for (int i = 0; i < count; ++i) {
         const float side = i % 2 ? 1.0f : -1.0f;
-        const float x = side * (3.2f + (reach - 3.2f) * Hash(i, salt));
+        const float x = side * (kClear + halfWidth + 5.0f * Hash(i, salt));
         const float z = zNear + (zFar - zNear) * (i + Hash(i, salt + 1)) / count;
         out.push_back({x, kGroundY, z});
     }
@@ -82,9 +86,22 @@ std::shared_ptr<eng::Texture2D> Paint(int size, Color ground, Color accent, Pain
 // Soft edge of a shape: 1 inside, 0 outside, over `w`.
 float Soft(float d, float w = 0.04f) { return eng::Mathf::Clamp01(0.5f - d / w); }
 
-Color Speckle(float u, float v, Color g, Color a) {
-    const float n = Hash(static_cast<int>(u * 64) * 64 + static_cast<int>(v * 64), 7);
-    return eng::Lerp(g, a, n > 0.93f ? 0.8f : n * 0.12f);
+// A few soft round blotches per tile, the same on every tile edge.
+Color Blotches(float u, float v, Color g, Color a) {
+    float k = 0;
+    for (auto [cx, cy, r] : {std::tuple{0.22f, 0.3f, 0.14f}, {0.7f, 0.62f, 0.1f}, {0.45f, 0.85f, 0.06f}, {0.85f, 0.15f, 0.05f}})
+        for (float ox : {-1.0f, 0.0f, 1.0f})
+            for (float oy : {-1.0f, 0.0f, 1.0f})
+                k = std::max(k, Soft(std::hypot(u - cx - ox, v - cy - oy) - r, 0.06f));
+    (void)a;
+    return eng::Lerp(g, Tint(g, 0.3f), k);
+}
+// Small glowing dots in the accent colour over soft blotches.
+Color Starry(float u, float v, Color g, Color a) {
+    float k = 0;
+    for (auto [cx, cy] : {std::pair{0.15f, 0.2f}, {0.62f, 0.35f}, {0.35f, 0.72f}, {0.85f, 0.8f}, {0.5f, 0.05f}})
+        k = std::max(k, Soft(std::hypot(u - cx, v - cy) - 0.015f, 0.03f));
+    return eng::Lerp(Blotches(u, v, g, a), a, k);
 }
 Color Stripes(float u, float v, Color g, Color a) {
     const float s = std::fmod(u + v, 0.5f) / 0.5f;
@@ -121,7 +138,8 @@ Painter PainterOf(BackdropLook look) {
         case BackdropLook::Ocean: return Waves;
         case BackdropLook::Desert: return Ripples;
         case BackdropLook::Volcano: return Cracks;
-        default: return Speckle;
+        case BackdropLook::Night: return Starry;
+        default: return Blotches;
     }
 }
 
@@ -257,7 +275,7 @@ void Populate(const BackdropSpec& b, Transform* t) {
     switch (b.look) {
         case BackdropLook::Sky: {
             int i = 0;
-            for (Vector3 p : Spots(12, 1, 12))
+            for (Vector3 p : Spots(14, 1, 1.5f))
                 Cloud(t, p + Vector3(0, 0.4f + 1.2f * Hash(i, 2), 0), 0.9f + 0.8f * Hash(i, 3)), ++i;
             for (float x : {-16.0f, 14.0f, -4.0f}) Cloud(t, {x, 3, 58}, 4.0f);
             break;
@@ -267,16 +285,16 @@ void Populate(const BackdropSpec& b, Transform* t) {
             Hill(t, {-20, kGroundY, 62}, 40, 9, prop);
             Hill(t, {18, kGroundY, 56}, 34, 7, Shade(prop, 0.15f));
             int i = 0;
-            for (Vector3 p : Spots(10, 4, 12)) Tree(t, p, 0.9f + 0.5f * Hash(i, 5), Tint(prop, 0.2f), prop), ++i;
-            for (Vector3 p : Spots(6, 6, 12, 10, 36)) Hill(t, p + Vector3(p.x > 0 ? 3.5f : -3.5f, 0, 0), 6, 1.4f, Shade(prop, 0.1f));
+            for (Vector3 p : Spots(10, 4, 0.9f)) Tree(t, p, 0.9f + 0.5f * Hash(i, 5), Tint(prop, 0.2f), prop), ++i;
+            for (Vector3 p : Spots(6, 6, 3.0f, 6, 36)) Hill(t, p, 6, 1.4f, Shade(prop, 0.1f));
             break;
         }
         case BackdropLook::Meadow: {
             const Color petals[] = {Color::White(), Color::Bytes(255, 119, 183), Color::Bytes(255, 212, 59), accent};
             int i = 0;
-            for (Vector3 p : Spots(26, 7, 10)) Flower(t, p, petals[i % 4], i), ++i;
+            for (Vector3 p : Spots(30, 7, 0.3f)) Flower(t, p, petals[i % 4], i), ++i;
             i = 0;
-            for (Vector3 p : Spots(6, 8, 12, 4, 40)) Tree(t, p, 1.1f + 0.4f * Hash(i, 9), prop, Color::Bytes(140, 95, 55)), ++i;
+            for (Vector3 p : Spots(6, 8, 1.0f, 4, 36)) Tree(t, p, 1.1f + 0.4f * Hash(i, 9), prop, Color::Bytes(140, 95, 55)), ++i;
             Hill(t, {-18, kGroundY, 60}, 36, 8, prop);
             Hill(t, {16, kGroundY, 66}, 30, 10, Shade(prop, 0.12f));
             break;
@@ -286,14 +304,14 @@ void Populate(const BackdropSpec& b, Transform* t) {
             Hill(t, {14, kGroundY, 58}, 40, 8, prop);
             Hill(t, {-22, kGroundY, 64}, 30, 6, Tint(prop, 0.1f));
             int i = 0;
-            for (Vector3 p : Spots(22, 10, 12))
-                Star(t, p + Vector3(0, 0.6f + 2.5f * Hash(i, 11), 0), i % 3 ? Color::White() : accent, 0.22f + 0.2f * Hash(i, 12), i),
+            for (Vector3 p : Spots(24, 10, 0.3f))
+                Star(t, p + Vector3(0, 0.6f + 2.5f * Hash(i, 11), 0), i % 3 ? Color::White() : accent, 0.35f + 0.3f * Hash(i, 12), i),
                     ++i;
             break;
         }
         case BackdropLook::Candy: {
             int i = 0;
-            for (Vector3 p : Spots(10, 13, 11)) {
+            for (Vector3 p : Spots(12, 13, 0.7f)) {
                 if (i % 2) CandyCane(t, p, accent, 0.9f + 0.3f * Hash(i, 14));
                 else Lollipop(t, p, prop, accent);
                 ++i;
@@ -302,7 +320,7 @@ void Populate(const BackdropSpec& b, Transform* t) {
         }
         case BackdropLook::Dots: {
             int i = 0;
-            for (Vector3 p : Spots(14, 15, 11)) {
+            for (Vector3 p : Spots(16, 15, 1.2f)) {
                 const float s = 0.8f + 0.9f * Hash(i, 16);
                 Part("Bush", UnitSphere(), i % 3 ? prop : Tint(prop, 0.3f), p + Vector3(0, s * 0.35f, 0), t, {s, s * 0.8f, s});
                 if (i % 2) Part("Ball", UnitSphere(), Color::White(), p + Vector3(s * 0.7f, 0.25f, 0.2f), t, Vector3(0.5f));
@@ -312,13 +330,13 @@ void Populate(const BackdropSpec& b, Transform* t) {
         }
         case BackdropLook::Checker: {
             int i = 0;
-            for (Vector3 p : Spots(14, 17, 11)) Blocks(t, p, i % 2 ? prop : accent, i % 2 ? Color::White() : prop, i), ++i;
+            for (Vector3 p : Spots(16, 17, 0.7f)) Blocks(t, p, i % 2 ? prop : accent, i % 2 ? Color::White() : prop, i), ++i;
             break;
         }
         case BackdropLook::Ocean: {
             int i = 0;
-            for (Vector3 p : Spots(8, 18, 11)) Buoy(t, p, i % 2 ? accent : Color::Bytes(255, 79, 94)), ++i;
-            for (Vector3 p : Spots(4, 19, 12, 12, 40)) Island(t, p + Vector3(p.x > 0 ? 2.0f : -2.0f, 0, 0), prop);
+            for (Vector3 p : Spots(10, 18, 0.4f)) Buoy(t, p, i % 2 ? accent : Color::Bytes(255, 79, 94)), ++i;
+            for (Vector3 p : Spots(4, 19, 1.9f, 6, 34)) Island(t, p, prop);
             break;
         }
         case BackdropLook::Desert: {
@@ -326,16 +344,16 @@ void Populate(const BackdropSpec& b, Transform* t) {
             Hill(t, {-16, kGroundY, 58}, 40, 6, Shade(b.ground, 0.08f));
             Hill(t, {20, kGroundY, 64}, 36, 8, Shade(b.ground, 0.14f));
             int i = 0;
-            for (Vector3 p : Spots(8, 20, 11)) Cactus(t, p, prop, 0.8f + 0.4f * Hash(i, 21)), ++i;
+            for (Vector3 p : Spots(10, 20, 0.7f)) Cactus(t, p, prop, 0.8f + 0.4f * Hash(i, 21)), ++i;
             i = 0;
-            for (Vector3 p : Spots(8, 22, 12)) Rock(t, p, Shade(b.ground, 0.3f), 0.6f + 0.6f * Hash(i, 23), i), ++i;
+            for (Vector3 p : Spots(10, 22, 0.8f)) Rock(t, p, Shade(b.ground, 0.3f), 0.6f + 0.6f * Hash(i, 23), i), ++i;
             break;
         }
         case BackdropLook::Snow: {
             Hill(t, {-18, kGroundY, 60}, 40, 9, Color::White());
             Hill(t, {18, kGroundY, 54}, 32, 7, Tint(b.ground, 0.5f));
             int i = 0;
-            for (Vector3 p : Spots(12, 24, 12)) {
+            for (Vector3 p : Spots(12, 24, 1.0f)) {
                 if (i % 4 == 1) Snowman(t, p, accent);
                 else Pine(t, p, 0.9f + 0.5f * Hash(i, 25), prop, true);
                 ++i;
@@ -346,9 +364,9 @@ void Populate(const BackdropSpec& b, Transform* t) {
             Part("Volcano", UnitCone(), prop, {-6, kGroundY, 70}, t, {40, 22, 30});
             Part("Crater", UnitCylinder(), accent, {-6, kGroundY + 20.5f, 70}, t, {6, 1, 4.5f}, {}, Material::Shader::Unlit);
             int i = 0;
-            for (Vector3 p : Spots(12, 26, 12)) Spire(t, p, prop, 0.9f + 0.7f * Hash(i, 27)), ++i;
+            for (Vector3 p : Spots(12, 26, 1.2f)) Spire(t, p, prop, 0.9f + 0.7f * Hash(i, 27)), ++i;
             i = 0;
-            for (Vector3 p : Spots(7, 28, 10, -2, 36))
+            for (Vector3 p : Spots(8, 28, 1.3f, -3, 32))
                 Part("Lava", UnitCylinder(), accent, p + Vector3(0, 0.02f, 0), t, {1.6f + Hash(i, 29), 0.05f, 1.2f + Hash(i, 30)},
                      {}, Material::Shader::Unlit),
                     ++i;
@@ -365,10 +383,12 @@ void Populate(const BackdropSpec& b, Transform* t) {
 GameObject* BuildBackdrop(const BackdropSpec& spec, Transform* parent) {
     GameObject* root = GameObject::Create(spec.name, parent);
     root->AddComponent<BackdropSky>()->sky = spec.sky;
-    GameObject* ground = Part("Ground", eng::Mesh::Plane(90, 110), Color::White(), {0, kGroundY, 25}, root->transform());
+    // The ground shows its pattern in the data's own colours, whatever the light.
+    GameObject* ground = Part("Ground", eng::Mesh::Plane(90, 110), Color::White(), {0, kGroundY, 25}, root->transform(),
+                              {1, 1, 1}, {0, 0, 0}, Material::Shader::Unlit);
     auto* r = ground->GetComponent<eng::MeshRenderer>();
     r->sharedMaterial->mainTexture = Paint(64, spec.ground, spec.accent, PainterOf(spec.look));
-    r->sharedMaterial->mainTextureScale = {18, 22};
+    r->sharedMaterial->mainTextureScale = {15, 18};
     GameObject* props = GameObject::Create("Props", root->transform());
     Populate(spec, props->transform());
     return root;

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/SpriteCollection.h"
 #include "engine/ui/Utf8.h"
+#include "game/save/GameCatalogue.h"
 
 namespace content::stage {
 
@@ -518,6 +519,7 @@ bool LoadGameCatalogues(std::string* error) {
     if (!g.tried) {
         g.tried = true;
         g.ok = LoadCatalogueData(DataDir(), &g.data, &g.error);
+        if (g.ok) InstallCatalogueCounts();
     }
     if (!g.ok && error) *error = g.error;
     return g.ok;
@@ -530,6 +532,17 @@ const CatalogueData* GameCatalogues() {
     if (!told) eng::Log::Error("catalogues: " + error);
     told = true;
     return nullptr;
+}
+
+void InstallCatalogueCounts() {
+    GameData& g = Game();
+    if (!g.ok) return;
+    // Sizes of data loaded once and kept for the whole run: known before any
+    // scene exists, so the saved choice is never checked against a default.
+    const int crushers = static_cast<int>(g.data.crushers.size());
+    const int backgrounds = static_cast<int>(g.data.backgrounds.size());
+    game::GameCatalogue::SetCrusherCount([crushers] { return crushers; });
+    game::GameCatalogue::SetBGCount([backgrounds] { return backgrounds; });
 }
 
 std::string CrusherTemplateName(int no) { return "Crusher_" + std::to_string(no); }

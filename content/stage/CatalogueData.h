@@ -136,6 +136,10 @@ bool LoadGameCatalogues(std::string* error);
 // The loaded catalogues, reading them on first use; null when they are faulty
 // (the reason logged).
 const CatalogueData* GameCatalogues();
+// Hands the loaded catalogue sizes to the save data (GameCatalogue), which
+// checks the selected crusher against them. Done on loading and again each
+// time the catalogues are placed in a scene.
+void InstallCatalogueCounts();
 
 // Template names, by catalogue number.
 std::string CrusherTemplateName(int no);

@@ -38,6 +38,7 @@ bool RegisterCatalogueTemplates() {
 void BuildCatalogues(Transform* parent) {
     const bool ok = RegisterCatalogueTemplates();
     const CatalogueData* data = ok ? GameCatalogues() : nullptr;
+    InstallCatalogueCounts();
 
     auto* crushers = GameObject::Create("CrusherListManager", parent)->AddComponent<game::CrusherListManager>();
     auto* bgs = GameObject::Create("BGListManager", parent)->AddComponent<game::BGListManager>();

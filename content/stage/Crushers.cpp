@@ -127,14 +127,17 @@ Shape Anvil(Transform* t, Color body, Color accent, int variant) {
                    {0.55f, 0.7f},  {1.0f, 0.9f},   {0.55f, 1.0f},  {-0.55f, 1.0f},  {-1.0f, 0.9f},
                    {-0.55f, 0.7f}, {-0.3f, 0.62f}, {-0.28f, 0.32f}, {-0.45f, 0.18f}};
     }
-    s.body = Part("Anvil", Prism(variant == 0 ? "anvil" : "anvil2", outline, 1.1f), body, {0, 0, 0}, t);
-    Part("Foot", UnitBox(), accent, {0, 0.06f, 0}, t, {1.2f, 0.12f, 1.14f});
-    Part("Face", UnitBox(), Tint(body, 0.35f), {0.12f, 1.0f, 0}, t, {1.3f, 0.05f, 1.12f});
-    Rod(t, {0, 1.02f, 0}, 0.12f, Color::Bytes(70, 60, 50));
-    s.boxCenter = {0, 0.5f, 0};
-    s.boxSize = {1.9f, 1.0f, 1.1f};
-    s.top = {0, 1.02f, 0};
-    s.front = {0, 0.5f, -0.56f};
+    // Outlined one unit tall, built a quarter taller.
+    const float k = 1.25f;
+    for (Vector2& p : outline) p.y *= k;
+    s.body = Part("Anvil", Prism(variant == 0 ? "anvil" : "anvil2", outline, 1.2f), body, {0, 0, 0}, t);
+    Part("Foot", UnitBox(), accent, {0, 0.07f, 0}, t, {1.2f, 0.14f, 1.24f});
+    Part("Face", UnitBox(), Tint(body, 0.35f), {0.12f, k, 0}, t, {1.3f, 0.05f, 1.22f});
+    Rod(t, {0, k + 0.02f, 0}, 0.12f, Color::Bytes(70, 60, 50));
+    s.boxCenter = {0, k * 0.5f, 0};
+    s.boxSize = {1.9f, k, 1.2f};
+    s.top = {0, k + 0.02f, 0};
+    s.front = {0, 0.6f, -0.61f};
     return s;
 }
 
@@ -181,8 +184,9 @@ Shape Stamp(Transform* t, Color body, Color accent, int variant) {
     return s;
 }
 
-// Hangs below its pivot: the striking part's origin is the pivot.
-Shape Mace(Transform* t, Color body, Color accent, int variant) {
+// Hangs below its pivot: the striking part's origin is the pivot. The bracket
+// and the rod above it stay put on `mount` while the ball swings.
+Shape Mace(Transform* t, Transform* mount, Color body, Color accent, int variant) {
     Shape s;
     const Vector3 c{0, -3.55f, 0};
     const float r = 0.6f;
@@ -207,8 +211,8 @@ Shape Mace(Transform* t, Color body, Color accent, int variant) {
         Beam("Handle", UnitCylinder(), kWood, c + Vector3(0, r * 0.8f, 0), {0, 0, 0}, 0.22f, t);
     }
     Part("Hub", UnitSphere(), kSteel, {0, 0, 0}, t, Vector3(0.4f));
-    Part("Bracket", UnitBox(), kDarkSteel, {0, 0.35f, 0}, t, {0.3f, 0.5f, 0.3f});
-    Rod(t, {0, 0.55f, 0}, 0.18f);
+    Part("Bracket", UnitBox(), kDarkSteel, {0, 0.35f, 0}, mount, {0.3f, 0.5f, 0.3f});
+    Rod(mount, {0, 0.55f, 0}, 0.18f);
     s.boxCenter = c;
     s.boxSize = Vector3(1.5f);
     s.top = c + Vector3(0, r, 0);
@@ -254,8 +258,9 @@ Shape Glove(Transform* t, Color body, Color accent, int variant) {
     return s;
 }
 
-// Swings about its pivot, behind and above the point of impact.
-Shape Mallet(Transform* t, Color body, Color accent, int variant) {
+// Swings about its pivot, behind and above the point of impact; the bracket
+// and its rod stay put on `mount`.
+Shape Mallet(Transform* t, Transform* mount, Color body, Color accent, int variant) {
     Shape s;
     const Vector3 head{0, -1.45f, -2.7f};
     if (variant == 0) {
@@ -268,8 +273,8 @@ Shape Mallet(Transform* t, Color body, Color accent, int variant) {
     }
     Beam("Handle", UnitCylinder(), kWood, {0, 0, 0}, head, 0.24f, t);
     Part("Hub", UnitCylinder(), kSteel, {0, 0, 0}, t, {0.42f, 0.5f, 0.42f}, {0, 0, 90});
-    Part("Bracket", UnitBox(), kDarkSteel, {0, 0.35f, 0}, t, {0.6f, 0.5f, 0.3f});
-    Rod(t, {0, 0.55f, 0}, 0.2f);
+    Part("Bracket", UnitBox(), kDarkSteel, {0, 0.35f, 0}, mount, {0.6f, 0.5f, 0.3f});
+    Rod(mount, {0, 0.55f, 0}, 0.2f);
     s.boxCenter = head;
     s.boxSize = {1.9f, 1.1f, 1.1f};
     s.top = head + Vector3(0, 0.55f, 0);
@@ -277,15 +282,15 @@ Shape Mallet(Transform* t, Color body, Color accent, int variant) {
     return s;
 }
 
-Shape BuildShape(const CrusherSpec& spec, Transform* t) {
+Shape BuildShape(const CrusherSpec& spec, Transform* t, Transform* mount) {
     switch (spec.kind) {
         case CrusherKind::Press: return Press(t, spec.body, spec.accent, spec.variant);
-        case CrusherKind::Mallet: return Mallet(t, spec.body, spec.accent, spec.variant);
+        case CrusherKind::Mallet: return Mallet(t, mount, spec.body, spec.accent, spec.variant);
         case CrusherKind::Weight: return Weight(t, spec.body, spec.accent, spec.variant);
         case CrusherKind::Anvil: return Anvil(t, spec.body, spec.accent, spec.variant);
         case CrusherKind::Roller: return Roller(t, spec.body, spec.accent, spec.variant);
         case CrusherKind::Stamp: return Stamp(t, spec.body, spec.accent, spec.variant);
-        case CrusherKind::Mace: return Mace(t, spec.body, spec.accent, spec.variant);
+        case CrusherKind::Mace: return Mace(t, mount, spec.body, spec.accent, spec.variant);
         case CrusherKind::Boot: return Boot(t, spec.body, spec.accent, spec.variant);
         case CrusherKind::Glove: return Glove(t, spec.body, spec.accent, spec.variant);
         case CrusherKind::Block: return Block(t, spec.body, spec.accent, spec.variant);
@@ -390,7 +395,11 @@ GameObject* BuildCrusher(const CrusherSpec& spec, Transform* parent) {
     strike->SetTag(game::CrusherScript::CRUSHER_TAG);
     strike->transform()->SetLocalPosition(spec.restPose.pos);
     strike->transform()->SetLocalEulerAngles(spec.restPose.euler);
-    const Shape shape = BuildShape(spec, strike->transform());
+    // What does not move with the stroke (the mounts of the swinging shapes)
+    // hangs from the root, where the striking part rests.
+    GameObject* mount = GameObject::Create("Mount", root->transform());
+    mount->transform()->SetLocalPosition(spec.restPose.pos);
+    const Shape shape = BuildShape(spec, strike->transform(), mount->transform());
     Decorate(spec, shape, strike->transform());
 
     // The stroke is driven by tweens; the body only lets the trigger meet the

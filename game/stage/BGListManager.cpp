@@ -2,14 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
-#include "game/save/GameCatalogue.h"
 
 namespace game {
-
-void BGListManager::Awake() {
-    eng::Ref<BGListManager> self = this;
-    GameCatalogue::SetBGCount([self] { return self ? self->GetNum() : GameCatalogue::DEFAULT_BG_COUNT; });
-}
 
 int BGListManager::Guard(int _no, int size) const {
     if (_no >= 0 && _no < size) return _no;

@@ -64,9 +64,6 @@ public:
     // kept (hidden) for later levels. Null when there is no such template.
     eng::GameObject* ShowBackGround(eng::Transform* anchor, const std::string& material);
 
-protected:
-    void Awake() override;
-
 private:
     int Guard(int _no, int size) const;
 };

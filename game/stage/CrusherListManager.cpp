@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
-#include "game/save/GameCatalogue.h"
 #include "game/stage/CrusherScript.h"
 
 namespace game {
@@ -19,14 +18,6 @@ std::array<int, CrusherListManager::BOSS_WASHER_NUM> CrusherListManager::MakeBos
     std::array<int, BOSS_WASHER_NUM> a{};
     for (int k = 0; k < BOSS_WASHER_NUM; ++k) a[k] = FIRST_BOSS_WASHER_NO + k;
     return a;
-}
-
-void CrusherListManager::Awake() {
-    // The save data counts unlocks and checks the selected crusher against the
-    // catalogue that is actually loaded; once this manager is gone the count
-    // falls back to the default.
-    eng::Ref<CrusherListManager> self = this;
-    GameCatalogue::SetCrusherCount([self] { return self ? self->GetNum() : GameCatalogue::DEFAULT_CRUSHER_COUNT; });
 }
 
 int CrusherListManager::Guard(int _no) const {

@@ -78,9 +78,6 @@ public:
     static std::vector<int> BuildOrder(int n, const std::vector<OrderInsertData>& exceptions, bool frontCase,
                                        std::vector<int>& order, std::vector<int>& pool);
 
-protected:
-    void Awake() override;
-
 private:
     static std::array<int, BOSS_WASHER_NUM> MakeBossWasherNoArray();
     // The entry a lookup answers for: `_no`, or 0 (logged) when out of range.

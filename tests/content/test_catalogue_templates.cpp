@@ -157,6 +157,10 @@ TEST_F(CatalogueTemplateTest, BackdropsKeepClearOfTheBelt) {
 class CatalogueSceneTest : public HeadlessTest {};
 
 TEST_F(CatalogueSceneTest, TheGameScenePlacesTheCatalogues) {
+    // A saved choice beyond crusher 0 survives the start: the save data knows
+    // the catalogue's size before anything reads the choice.
+    game::GameCatalogue::Reset();
+    game::GameSaveData::SetSelectCrusherNo(21);
     content::RegisterGameContent();
     ASSERT_TRUE(app->Boot(content::kBootScene));
     ASSERT_TRUE(app->RunUntil(
@@ -179,8 +183,6 @@ TEST_F(CatalogueSceneTest, TheGameScenePlacesTheCatalogues) {
     EXPECT_EQ(crushers->GetWasherOrder().size(), 38u);
     EXPECT_EQ(chars->CheckCanUseCharacter("K"), 0);
 
-    // A saved choice beyond the default is honoured now that the catalogue is known.
-    game::GameSaveData::SetSelectCrusherNo(21);
     EXPECT_EQ(game::GameSaveData::GetSelectCrusherNo(), 21);
     CrusherScript* crusher = crushers->InstantiateObj(game::GameSaveData::GetSelectCrusherNo());
     ASSERT_NE(crusher, nullptr);
@@ -192,7 +194,6 @@ TEST_F(CatalogueSceneTest, TheGameScenePlacesTheCatalogues) {
     Frames(1);
     ASSERT_NE(Camera::main(), nullptr);
     EXPECT_EQ(Camera::main()->backgroundColor, GameCatalogues()->bossBackdrops[0].sky);
-    game::GameCatalogue::Reset();
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteCollection.h"
-#include "game/save/GameCatalogue.h"
 #include "game/stage/BGListManager.h"
 #include "game/stage/BackGroundObj.h"
 #include "game/stage/CutomCharacterList.h"
@@ -49,16 +48,11 @@ protected:
         }
         manager->bossMaterial = {"TestBackdrop_B"};
     }
-    void TearDown() override {
-        HeadlessTest::TearDown();
-        game::GameCatalogue::Reset();
-    }
     std::shared_ptr<SpriteCollection> atlas;
     BGListManager* manager = nullptr;
 };
 
 TEST_F(BGCatalogueTest, LookupsAndGuards) {
-    EXPECT_EQ(game::GameCatalogue::BGCount(), 10);
     EXPECT_EQ(manager->GetPrice(3), 1500);
     EXPECT_FALSE(manager->IsDailyBonus(4));
     EXPECT_TRUE(manager->IsDailyBonus(9));

@@ -9,7 +9,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "game/save/GameCatalogue.h"
 #include "game/save/GameSaveData.h"
 #include "game/stage/CrusherListManager.h"
 #include "game/stage/CrusherScript.h"
@@ -57,10 +56,6 @@ protected:
             manager->crushers.push_back({"TestCrusher_Tiny", 100 * i, c});
         }
     }
-    void TearDown() override {
-        HeadlessTest::TearDown();
-        game::GameCatalogue::Reset();
-    }
     CrusherListManager* manager = nullptr;
 };
 
@@ -77,8 +72,6 @@ TEST_F(CrusherCatalogueTest, FixedNumbersAndLabels) {
     for (int k = 0; k < CrusherListManager::BOSS_WASHER_NUM; ++k) EXPECT_EQ(manager->BossWasherNoArray()[k], 18 + k);
     EXPECT_EQ(CrusherListManager::CategoryStr()[static_cast<int>(Category::CLEAR_PERCENT_BONUS)], "クリア%ボーナス");
     EXPECT_EQ(CrusherListManager::CategoryStr()[static_cast<int>(Category::BOSS)], "ボス");
-    // The save data sees the catalogue's own size.
-    EXPECT_EQ(game::GameCatalogue::CrusherCount(), 38);
 }
 
 TEST_F(CrusherCatalogueTest, OutOfRangeLookupsLogAndAnswerForEntryZero) {
