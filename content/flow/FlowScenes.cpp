@@ -353,7 +353,7 @@ GameObject* BuildMainGame(Transform* parent) {
     // The shop's way back to the title, until the shop screen itself is built.
     GameObject* shopUi = GameObject::Create("ShopInterface", shop->rootObj->transform());
     shopUi->transform()->SetLocalPosition(kCentre);
-    MakeButton("ReturnButton", "button_return", {-290, 604, 0}, shopUi->transform(), 10, [] {
+    MakeButton("ReturnButton", "button_return", {-290, -560, 0}, shopUi->transform(), 10, [] {
         if (auto* gm = game::GameManager::Instance()) gm->SetState(game::GameManager::TITLE);
     }, 0.8f);
     MakeScreen<game::MiniGameScene>(root->transform(), "MiniGameScene");
