@@ -15,10 +15,13 @@ namespace content::level {
 // World layout, in world units: the belt runs along z with its top at y = 0;
 // the crusher strikes at z = 0 and the finishing line lies just beyond it.
 inline constexpr float kBeltWidth = 3.2f;
-inline constexpr float kBeltEndZ = 9.0f;     // where pieces ride off the belt
+inline constexpr float kBeltEndZ = 5.5f;     // where pieces ride off the belt
 inline constexpr float kBeltStartZ = -64.0f;
 inline constexpr float kCrusherZ = 0.0f;
 inline constexpr float kFinishLineZ = 2.5f;
+// The loose-debris anchor sits above the belt: a piece that has fallen 10 units
+// below it (4 below the belt, out of sight) is gone.
+inline constexpr float kDebrisAnchorY = 6.0f;
 
 void BuildMainStage(game::MainScene* main, eng::Transform* contentRoot);
 

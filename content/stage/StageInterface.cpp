@@ -100,7 +100,7 @@ void BuildStageInterface(game::MainScene* main) {
         main->starSprites.emplace_back(star);
     }
 
-    eng::Label* combo = Outlined(MakeLabel("ComboText", "0 Combo", 72, {0, 200, 0}, root, 20, Color::Bytes(255, 226, 72)));
+    eng::Label* combo = Outlined(MakeLabel("ComboText", "0 Combo", 64, {0, 340, 0}, root, 20, Color::Bytes(255, 226, 72)));
     combo->gameObject()->SetActive(false);
     main->comboText = combo;
 

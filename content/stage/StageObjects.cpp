@@ -107,34 +107,34 @@ Shape BuildBody(ObjectKind kind, const Color& c, Transform* body) {
                 for (float z : {-0.44f, 0.44f}) Part("Post", box, frame, {x, 0.5f, z}, {0.14f, 1.0f, 0.14f}, body);
             Part("Band", box, frame, {0, 0.5f, 0}, {1.0f, 0.14f, 1.0f}, body);
             Part("Lid", box, Darker(c, 0.8f), {0, 0.97f, 0}, {0.9f, 0.06f, 0.9f}, body);
-            return {{1.0f, 1.0f, 1.0f}, 6, c, Look::Solid};
+            return {{1.0f, 1.0f, 1.0f}, 4, c, Look::Solid};
         }
         case ObjectKind::Carton: {
             Part("Carton", box, c, {0, 0.4f, 0}, {1.1f, 0.8f, 0.9f}, body);
             Part("Tape", box, Color::Bytes(248, 230, 180), {0, 0.805f, 0}, {0.24f, 0.02f, 0.92f}, body);
             Part("Sticker", box, Color::Bytes(255, 90, 120), {0.28f, 0.45f, 0.455f}, {0.3f, 0.22f, 0.02f}, body);
             Part("Arrow", box, Color::Bytes(70, 70, 90), {-0.3f, 0.5f, 0.455f}, {0.08f, 0.3f, 0.02f}, body);
-            return {{1.1f, 0.8f, 0.9f}, 6, c, Look::Solid};
+            return {{1.1f, 0.8f, 0.9f}, 4, c, Look::Solid};
         }
         case ObjectKind::Keg: {
             Part("Keg", cyl, c, {0, 0.55f, 0}, {0.9f, 1.1f, 0.9f}, body);
             for (float y : {0.22f, 0.88f}) Part("Hoop", cyl, kDarkSteel, {0, y, 0}, {0.95f, 0.09f, 0.95f}, body);
             Part("Top", cyl, Darker(c, 0.75f), {0, 1.1f, 0}, {0.82f, 0.02f, 0.82f}, body);
-            return {{0.95f, 1.1f, 0.95f}, 6, c, Look::Solid};
+            return {{0.95f, 1.1f, 0.95f}, 4, c, Look::Solid};
         }
         case ObjectKind::Can: {
             Part("Label", cyl, c, {0, 0.45f, 0}, {0.76f, 0.7f, 0.76f}, body);
             Part("Bottom", cyl, kSteel, {0, 0.05f, 0}, {0.78f, 0.1f, 0.78f}, body);
             Part("Top", cyl, kSteel, {0, 0.85f, 0}, {0.78f, 0.1f, 0.78f}, body);
             Part("Stripe", cyl, kWhite, {0, 0.45f, 0}, {0.77f, 0.12f, 0.77f}, body);
-            return {{0.8f, 0.9f, 0.8f}, 6, c, Look::Solid};
+            return {{0.8f, 0.9f, 0.8f}, 4, c, Look::Solid};
         }
         case ObjectKind::Drum: {
             Part("Drum", cyl, c, {0, 0.6f, 0}, {1.0f, 1.2f, 1.0f}, body);
             for (float y : {0.4f, 0.8f}) Part("Rib", cyl, kSteel, {0, y, 0}, {1.04f, 0.07f, 1.04f}, body);
             Part("Lid", cyl, kSteel, {0, 1.2f, 0}, {0.96f, 0.04f, 0.96f}, body);
             Part("Cap", cyl, kDarkSteel, {0.25f, 1.24f, 0}, {0.16f, 0.06f, 0.16f}, body);
-            return {{1.04f, 1.24f, 1.04f}, 7, c, Look::Solid};
+            return {{1.04f, 1.24f, 1.04f}, 5, c, Look::Solid};
         }
         case ObjectKind::Safe: {
             Part("Safe", box, c, {0, 0.52f, 0}, {1.0f, 1.04f, 0.9f}, body);
@@ -142,28 +142,28 @@ Shape BuildBody(ObjectKind kind, const Color& c, Transform* body) {
             GameObject* dial = Part("Dial", cyl, kGold, {0.1f, 0.6f, 0.49f}, {0.26f, 0.05f, 0.26f}, body);
             dial->transform()->SetLocalEulerAngles({90, 0, 0});
             Part("Handle", box, kSteel, {-0.22f, 0.45f, 0.49f}, {0.06f, 0.26f, 0.05f}, body);
-            return {{1.0f, 1.04f, 1.0f}, 7, c, Look::Solid};
+            return {{1.0f, 1.04f, 1.0f}, 5, c, Look::Solid};
         }
         case ObjectKind::Bottle: {
             Part("Bottle", cyl, Glass(c), {0, 0.4f, 0}, {0.6f, 0.8f, 0.6f}, body, Look::Glass);
             Part("Neck", cyl, Glass(c), {0, 0.97f, 0}, {0.24f, 0.34f, 0.24f}, body, Look::Glass);
             Part("Cap", cyl, Color::Bytes(255, 90, 90), {0, 1.17f, 0}, {0.27f, 0.08f, 0.27f}, body);
             Part("Shine", box, Glass(kWhite, 0.8f), {-0.2f, 0.45f, 0.2f}, {0.05f, 0.5f, 0.05f}, body, Look::Glass);
-            return {{0.62f, 1.2f, 0.62f}, 6, Glass(c, 0.65f), Look::Glass};
+            return {{0.62f, 1.2f, 0.62f}, 4, Glass(c, 0.65f), Look::Glass};
         }
         case ObjectKind::Jar: {
             Part("Candy", cyl, Color::Bytes(255, 214, 64), {0, 0.3f, 0}, {0.66f, 0.5f, 0.66f}, body);
             Part("Jar", cyl, Glass(c, 0.45f), {0, 0.38f, 0}, {0.86f, 0.76f, 0.86f}, body, Look::Glass);
             Part("Lid", cyl, Color::Bytes(255, 96, 140), {0, 0.8f, 0}, {0.8f, 0.1f, 0.8f}, body);
             Part("Shine", box, Glass(kWhite, 0.8f), {-0.3f, 0.4f, 0.26f}, {0.05f, 0.45f, 0.05f}, body, Look::Glass);
-            return {{0.88f, 0.86f, 0.88f}, 6, Glass(c, 0.6f), Look::Glass};
+            return {{0.88f, 0.86f, 0.88f}, 4, Glass(c, 0.6f), Look::Glass};
         }
         case ObjectKind::Vase: {
             Part("Belly", ball, Glass(c), {0, 0.42f, 0}, {0.84f, 0.84f, 0.84f}, body, Look::Glass);
             Part("Neck", cyl, Glass(c), {0, 0.9f, 0}, {0.34f, 0.3f, 0.34f}, body, Look::Glass);
             Part("Rim", cyl, Glass(Darker(c, 0.85f), 0.75f), {0, 1.06f, 0}, {0.44f, 0.05f, 0.44f}, body, Look::Glass);
             Part("Flower", ball, Color::Bytes(255, 226, 80), {0, 1.16f, 0}, {0.2f, 0.2f, 0.2f}, body);
-            return {{0.86f, 1.1f, 0.86f}, 6, Glass(c, 0.65f), Look::Glass};
+            return {{0.86f, 1.1f, 0.86f}, 4, Glass(c, 0.65f), Look::Glass};
         }
         case ObjectKind::Robot: {
             Part("Body", box, c, {0, 0.5f, 0}, {1.3f, 1.0f, 1.0f}, body);
@@ -173,7 +173,7 @@ Shape BuildBody(ObjectKind kind, const Color& c, Transform* body) {
             for (float x : {-0.74f, 0.74f}) Part("Arm", box, kDarkSteel, {x, 0.55f, 0}, {0.18f, 0.7f, 0.3f}, body);
             Part("Horn", box, kGold, {-0.28f, 1.5f, 0}, {0.1f, 0.14f, 0.1f}, body);
             Part("Horn", box, kGold, {0.28f, 1.5f, 0}, {0.1f, 0.14f, 0.1f}, body);
-            return {{1.66f, 1.56f, 1.0f}, 9, c, Look::Solid};
+            return {{1.66f, 1.56f, 1.0f}, 6, c, Look::Solid};
         }
         case ObjectKind::Vault: {
             Part("Vault", box, c, {0, 0.62f, 0}, {1.5f, 1.24f, 1.2f}, body);
@@ -181,7 +181,7 @@ Shape BuildBody(ObjectKind kind, const Color& c, Transform* body) {
             GameObject* wheel = Part("Wheel", cyl, kGold, {0, 0.62f, 0.62f}, {0.6f, 0.06f, 0.6f}, body);
             wheel->transform()->SetLocalEulerAngles({90, 0, 0});
             Part("Skull", ball, kWhite, {0, 0.62f, 0.67f}, {0.22f, 0.22f, 0.06f}, body);
-            return {{1.54f, 1.24f, 1.24f}, 9, c, Look::Solid};
+            return {{1.54f, 1.24f, 1.24f}, 6, c, Look::Solid};
         }
         case ObjectKind::Crystal: {
             Part("Core", ball, Glass(c, 0.55f), {0, 0.75f, 0}, {0.7f, 1.5f, 0.7f}, body, Look::Glass);
@@ -191,10 +191,10 @@ Shape BuildBody(ObjectKind kind, const Color& c, Transform* body) {
             r->transform()->SetLocalEulerAngles({0, 0, -24});
             Part("Base", cyl, kDarkSteel, {0, 0.06f, 0}, {1.3f, 0.12f, 1.0f}, body);
             Part("Glow", ball, Color::Bytes(255, 240, 255), {0, 0.8f, 0}, {0.22f, 0.4f, 0.22f}, body);
-            return {{1.4f, 1.5f, 1.1f}, 9, Glass(c, 0.65f), Look::Glass};
+            return {{1.4f, 1.5f, 1.1f}, 6, Glass(c, 0.65f), Look::Glass};
         }
     }
-    return {{1, 1, 1}, 6, c, Look::Solid};
+    return {{1, 1, 1}, 5, c, Look::Solid};
 }
 
 }  // namespace
@@ -234,6 +234,7 @@ game::CrushObject* MakeCrushObject(const ObjectSpec& spec, Transform* parent) {
                              i % 2 ? shape.pieceColor : Darker(shape.pieceColor, 0.8f),
                              {fx * size.x, fy * size.y, fz * size.z}, piece, pile->transform(), shape.pieceLook);
         p->transform()->SetLocalEulerAngles({0, i * 37.0f, 0});
+        p->SetLayer(kDebrisLayer);
         auto* rb = p->AddComponent<eng::Rigidbody>();
         // Heavy enough that the break's push scatters them, not flings them off.
         rb->mass = 8.0f;

@@ -10,6 +10,10 @@
 
 namespace content::level {
 
+// The layer of the pieces: they land on the belt and roll off it, but pass
+// through each other (a pile of them would only cost physics time).
+inline constexpr int kDebrisLayer = 8;
+
 // Vertical scale of the body after each hit for an object of 1 to 3 steps
 // (index = HP left; entry 0 breaks it).
 std::vector<float> CrushScalesFor(int steps);

@@ -152,6 +152,9 @@ void BuildStageWorld(game::MainScene* main, Transform* contentRoot) {
     // Interface colliders share the physics world with the stage; debris
     // should never land on a dialog's touch blocker.
     eng::Physics::IgnoreLayerCollision(eng::Layer::UI, eng::Layer::Default);
+    eng::LayerMask::SetLayerName(kDebrisLayer, "Debris");
+    eng::Physics::IgnoreLayerCollision(kDebrisLayer, kDebrisLayer);
+    eng::Physics::IgnoreLayerCollision(kDebrisLayer, eng::Layer::UI);
 
     GameObject* world = GameObject::Create("StageWorld", main->rootObj->transform());
     BuildBelt(world->transform());
@@ -160,6 +163,7 @@ void BuildStageWorld(game::MainScene* main, Transform* contentRoot) {
 
     GameObject* stageAnchor = GameObject::Create("StageAnchor", world->transform());
     GameObject* debris = GameObject::Create("BrokenObjectAnchor", world->transform());
+    debris->transform()->SetLocalPosition({0, kDebrisAnchorY, 0});
     GameObject* goalAnchor = GameObject::Create("GoalAnchor", world->transform());
     goalAnchor->transform()->SetLocalPosition({0, 0, kFinishLineZ});
     GameObject* crusherAnchor = GameObject::Create("CrusherAnchor", world->transform());

@@ -335,6 +335,8 @@ void MainScene::Clear() {
     SetActive(continueButton, false);
     SetActive(retryButton, false);
     SetActive(titleObj, false);
+    // The combo's label would sit on the result's stars; its count stays.
+    if (comboText) comboText->gameObject()->SetActive(false);
     if (CommonUIManager* common = CommonUIManager::Instance()) {
         common->SetActivePoint(true);
         common->SetActiveOptionButton(false);

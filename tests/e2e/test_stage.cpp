@@ -12,6 +12,7 @@
 #include "content/GameContent.h"
 #include "content/Settings.h"
 #include "content/stage/StageDataFile.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/InputScript.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -19,7 +20,10 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UICamera.h"
+#include "game/core/AudioManager.h"
 #include "game/core/StateBaseClass.h"
+#include "game/debug/DebugManager.h"
+#include "engine/input/Input.h"
 #include "game/debug/AutoPlayer.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/SceneManager.h"
@@ -354,6 +358,79 @@ TEST_F(StageE2E, TwoObjectsBreakingInOneFrameAcrossEightyPercentGiveNoStar) {
     ASSERT_EQ(p->Records().size(), 1u);
     EXPECT_EQ(p->Records()[0].stars, 0);
     EXPECT_EQ(p->Records()[0].coinsPaid, 10);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StageE2E, DevelopmentKeysActOnlyInADebugRun) {
+    Boot();
+    StartLevel();
+    // A player's keyboard: C does nothing.
+    eng::InputScript::TapKey(eng::KeyCode::C);
+    Frames(3);
+    EXPECT_EQ(GameManager::Instance()->CurrentState(), GameManager::MAIN);
+
+    struct DebugRun {
+        DebugRun() {
+            DebugManager::SetDebug(true);
+            eng::Input::SetDevelopmentKeysEnabled(true);
+        }
+        ~DebugRun() {
+            DebugManager::SetDebug(false);
+            eng::Input::SetDevelopmentKeysEnabled(false);
+        }
+    } debugRun;
+    eng::InputScript::TapKey(eng::KeyCode::C);
+    Frames(3);
+    EXPECT_EQ(GameManager::Instance()->CurrentState(), GameManager::RESULT);
+    EXPECT_EQ(ResultManager::Instance()->getPointNum, 100);
+    eng::InputScript::TapKey(eng::KeyCode::R);
+    Frames(3);
+    EXPECT_EQ(GameManager::Instance()->CurrentState(), GameManager::TITLE);
+    eng::InputScript::TapKey(eng::KeyCode::S);
+    Frames(3);
+    EXPECT_EQ(GameManager::Instance()->CurrentState(), GameManager::SKIN_SELECT);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StageE2E, MetalRingsOnItsFirstHitAndCrashesOnItsBreakingHit) {
+    // Level 4 plays "Tin town", whose fifth object is a drum of two steps.
+    Boot([] {
+        GameSaveData::SetHighLevel(4, false);
+        GameSaveData::SetPrevHighLevel(3, false);
+    });
+    CrushObject* drum = Stage()->ObjectList()[4].Get();
+    ASSERT_EQ(drum->type, CrushObject::METAL);
+    ASSERT_EQ(drum->MaxHP(), 2);
+    AudioManager* audio = AudioManager::Instance();
+    auto channel = [audio](AudioManager::SE_INDEX se) { return bool(audio->mSeObjs[static_cast<int>(se)]); };
+    StartLevel();
+    auto strikeWhenUnder = [&] {
+        for (int f = 0; f < 60 * 20; ++f) {
+            const eng::Bounds b = drum->boxCollider->bounds(), h = Head();
+            if (b.max().z + 0.3f > h.min().z && b.min().z < h.max().z) break;
+            Frames(1);
+        }
+        TapBelt();
+        Seconds(0.4f);
+    };
+    strikeWhenUnder();
+    EXPECT_EQ(drum->HP(), 1);
+    EXPECT_TRUE(channel(AudioManager::SE_INDEX::CRUSH_METAL));
+    EXPECT_FALSE(channel(AudioManager::SE_INDEX::CRUSH_HEAVY_METAL));
+    strikeWhenUnder();
+    EXPECT_EQ(drum->HP(), 0);
+    EXPECT_TRUE(channel(AudioManager::SE_INDEX::CRUSH_HEAVY_METAL));
+    // Broken: the body is gone and its pieces are out on the belt.
+    EXPECT_FALSE(drum->obj->activeSelf());
+    int out = 0;
+    for (auto& piece : drum->brokenObjects) out += piece && piece->gameObject()->activeInHierarchy() ? 1 : 0;
+    EXPECT_EQ(out, static_cast<int>(drum->brokenObjects.size()));
 }
 
 }  // namespace

@@ -1,0 +1,128 @@
+// The main stage's costs: one frame of a level in play (game logic and physics,
+// no rendering), a whole level played headless, start-up to a title that takes
+// a tap, and the peak memory of a 25-level autoplay run of the game binary.
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "content/GameContent.h"
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/scene/World.h"
+#include "game/core/StateBaseClass.h"
+#include "game/debug/AutoPlayer.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/SceneManager.h"
+#include "game/flow/TitleScene.h"
+#include "game/stage/MainScene.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+std::unique_ptr<eng::Application> BootGame() {
+    game::StateBaseClass::mPauseFlg = game::StateBaseClass::NONE;
+    eng::AppOptions o;
+    o.quiet = true;
+    o.inMemoryStore = true;
+    auto app = std::make_unique<eng::Application>(o);
+    content::RegisterGameContent();
+    app->Boot(content::kBootScene);
+    return app;
+}
+
+bool AtTitle() {
+    auto* main = eng::FindObjectOfType<game::MainScene>();
+    auto* sm = eng::FindObjectOfType<game::SceneManager>();
+    auto* title = eng::FindObjectOfType<game::TitleScene>();
+    return main && main->initCount > 0 && sm && !sm->GetFadeFlg() && title && title->rootObj &&
+           title->rootObj->activeInHierarchy();
+}
+
+game::GameManager::StateType State() { return game::GameManager::Instance()->CurrentState(); }
+
+// A player that never tires: it plays level after level through the touch input.
+game::AutoPlayer* Player(int levels) {
+    auto* p = eng::GameObject::Create("AutoPlayer")->AddComponent<game::AutoPlayer>();
+    p->levelsToPlay = levels;
+    p->quitWhenDone = false;
+    p->print = [](const std::string&) {};
+    return p;
+}
+
+void BM_StageFrameInPlay(benchmark::State& state) {
+    eng::Log::SetEnabled(false);
+    auto app = BootGame();
+    app->RunUntil(AtTitle, 600);
+    Player(1 << 20);
+    app->RunUntil([] { return State() == game::GameManager::MAIN; }, 600);
+    for (auto _ : state) {
+        app->world().Frame(kFrame);
+        if (State() != game::GameManager::MAIN) {
+            state.PauseTiming();
+            app->RunUntil([] { return State() == game::GameManager::MAIN; }, 1200);
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_StageFrameInPlay)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_WholeLevelHeadless(benchmark::State& state) {
+    eng::Log::SetEnabled(false);
+    auto app = BootGame();
+    app->RunUntil(AtTitle, 600);
+    Player(1 << 20);
+    int64_t frames = 0;
+    for (auto _ : state) {
+        // From the level's first frame of play to its result.
+        state.PauseTiming();
+        app->RunUntil([] { return State() == game::GameManager::MAIN; }, 1200);
+        state.ResumeTiming();
+        const int64_t before = app->FramesRun();
+        app->RunUntil([] { return State() == game::GameManager::RESULT; }, 60 * 60);
+        frames += app->FramesRun() - before;
+    }
+    state.counters["frames_per_level"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_WholeLevelHeadless)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_StartUpToTitleHeadless(benchmark::State& state) {
+    eng::Log::SetEnabled(false);
+    for (auto _ : state) {
+        auto app = BootGame();
+        app->RunUntil(AtTitle, 600);
+        benchmark::DoNotOptimize(app->FramesRun());
+        state.PauseTiming();
+        app.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartUpToTitleHeadless)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The game binary itself: 25 levels, its peak resident memory from the kernel.
+void BM_AutoplayPeakMemory(benchmark::State& state) {
+    const std::filesystem::path binary = std::filesystem::path(CRUSHLINE_CONTENT_DIR).parent_path() / "build" / "crushline";
+    if (!std::filesystem::exists(binary)) {
+        state.SkipWithError("build/crushline is not built");
+        return;
+    }
+    long peakKb = 0;
+    for (auto _ : state) {
+        const std::string cmd = binary.string() + " --headless --autoplay 25 --seed 1 >/dev/null 2>&1";
+        const int status = std::system(cmd.c_str());
+        if (status != 0) state.SkipWithError("the autoplay run failed");
+        rusage usage{};
+        getrusage(RUSAGE_CHILDREN, &usage);
+        peakKb = usage.ru_maxrss;
+    }
+    state.counters["peak_rss_MB"] = static_cast<double>(peakKb) / 1024.0;
+}
+BENCHMARK(BM_AutoplayPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
