@@ -31,6 +31,7 @@ void TitleScene::Awake() {
 }
 
 void TitleScene::Show() {
+    shown_ = true;
     if (rootObj) rootObj->SetActive(true);
     if (CommonUIManager* common = eng::FindObjectOfType<CommonUIManager>())
         common->SetPointText(GameSaveData::GetHavePoint());

@@ -19,6 +19,7 @@ public:
 
     void Show();
     void Hide();
+    bool HasBeenShown() const { return shown_; }
     void ClickPlayButton();
     void ClickProfileOKButton();
 
@@ -28,6 +29,7 @@ protected:
 private:
     void SetProfileRootActive(bool active);
     static void GiveRandomCountry();
+    bool shown_ = false;
 };
 
 }  // namespace game

@@ -112,8 +112,9 @@ void MainScene::Init() {
     SetActive(rootObj, true);
     eng::Time::SetTimeScale(1.0f);
     SetActive(titleObj, true);
-    // The title overlay sits in front of the title controls until its play button.
-    if (TitleScene* title = eng::FindObjectOfType<TitleScene>()) title->Show();
+    // The title screen object greets the player once, at the first preparation;
+    // later levels start from the stage's own title controls.
+    if (TitleScene* title = eng::FindObjectOfType<TitleScene>(); title && !title->HasBeenShown()) title->Show();
     isClear = false;
 
     if (ResultManager* result = eng::FindObjectOfType<ResultManager>()) result->Hide();

@@ -114,13 +114,16 @@ protected:
     }
     void TapBelt() { TapAt({375, 760}); }
 
-    // Through the title overlay's play button, then the stage's own.
+    // Through the title screen object's play button when it greets the player
+    // (the first level of a run), then the stage's own.
     void StartLevel() {
         TitleScene* title = eng::FindObjectOfType<TitleScene>();
         ASSERT_NE(title, nullptr);
-        Tap(title->rootObj->transform()->Find("PlayButton")->gameObject());
-        Seconds(0.5f);
-        ASSERT_EQ(GameManager::Instance()->CurrentState(), GameManager::START);
+        if (title->rootObj->activeInHierarchy()) {
+            Tap(title->rootObj->transform()->Find("PlayButton")->gameObject());
+            Seconds(0.5f);
+            ASSERT_EQ(GameManager::Instance()->CurrentState(), GameManager::START);
+        }
         Tap(main->startButton.Get());
         Seconds(0.5f);
         ASSERT_EQ(GameManager::Instance()->CurrentState(), GameManager::MAIN);
