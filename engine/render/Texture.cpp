@@ -59,7 +59,39 @@ std::shared_ptr<Texture2D> Texture2D::Load(const std::filesystem::path& path) {
     return t;
 }
 
+std::shared_ptr<Texture2D> Texture2D::LoadDeferred(const std::filesystem::path& path) {
+    int w = 0, h = 0, n = 0;
+    if (!stbi_info(path.string().c_str(), &w, &h, &n) || w < 1 || h < 1) {
+        Log::Error("Texture2D::Load: cannot read '" + path.string() + "': " + stbi_failure_reason());
+        return nullptr;
+    }
+    auto t = std::shared_ptr<Texture2D>(new Texture2D(1, 1));
+    t->width_ = w;
+    t->height_ = h;
+    t->pixels_.clear();
+    t->deferredPath_ = path;
+    t->name = path.stem().string();
+    return t;
+}
+
+void Texture2D::DecodeDeferred() const {
+    const std::filesystem::path path = std::move(deferredPath_);
+    deferredPath_.clear();
+    pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+    int w = 0, h = 0, n = 0;
+    stbi_uc* data = stbi_load(path.string().c_str(), &w, &h, &n, 4);
+    if (!data || w != width_ || h != height_) {
+        Log::Error("Texture2D: '" + path.string() + "' could not be decoded; it reads transparent");
+        if (data) stbi_image_free(data);
+        return;
+    }
+    const size_t row = static_cast<size_t>(w) * 4;
+    for (int y = 0; y < h; ++y) std::memcpy(&pixels_[(h - 1 - y) * row], data + y * row, row);
+    stbi_image_free(data);
+}
+
 Color Texture2D::GetPixel(int x, int y) const {
+    Decode();
     x = Mathf::Clamp(x, 0, width_ - 1);
     y = Mathf::Clamp(y, 0, height_ - 1);
     const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
@@ -67,6 +99,7 @@ Color Texture2D::GetPixel(int x, int y) const {
 }
 
 bool Texture2D::SetPixels(int x, int y, int w, int h, const uint8_t* rgba) {
+    Decode();
     if (!rgba || w < 0 || h < 0 || x < 0 || y < 0 || x + w > width_ || y + h > height_) {
         Log::Error("Texture2D '" + name + "': SetPixels block " + std::to_string(w) + " x " + std::to_string(h) +
                    " at (" + std::to_string(x) + ", " + std::to_string(y) + ") leaves the " + std::to_string(width_) +
@@ -80,6 +113,7 @@ bool Texture2D::SetPixels(int x, int y, int w, int h, const uint8_t* rgba) {
 }
 
 void Texture2D::SetPixel(int x, int y, Color c) {
+    Decode();
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
     p[0] = static_cast<uint8_t>(Mathf::Clamp01(c.r) * 255 + 0.5f);
@@ -89,6 +123,7 @@ void Texture2D::SetPixel(int x, int y, Color c) {
 }
 
 void Texture2D::Resize(int width, int height) {
+    Decode();
     width = std::max(width, 1);
     height = std::max(height, 1);
     std::vector<uint8_t> next(static_cast<size_t>(width) * height * 4, 0);
@@ -103,6 +138,7 @@ void Texture2D::Resize(int width, int height) {
 }
 
 bool Texture2D::SavePng(const std::filesystem::path& path) const {
+    Decode();
     return WritePng(path, width_, height_, pixels_.data());
 }
 

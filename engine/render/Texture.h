@@ -27,6 +27,11 @@ public:
     // Reads a PNG (or any image stb_image knows). nullptr and one log line naming
     // the file and the reason when it cannot be read.
     static std::shared_ptr<Texture2D> Load(const std::filesystem::path& path);
+    // As Load, but only the header is read now: the pixels are decoded the
+    // first time anything needs them (a draw, a read, an edit). Headless runs
+    // never draw, so big atlases cost no memory there. A file that turns out
+    // damaged at that point logs once and reads transparent.
+    static std::shared_ptr<Texture2D> LoadDeferred(const std::filesystem::path& path);
 
     std::string name = "Texture";
     FilterMode filterMode = FilterMode::Bilinear;
@@ -34,7 +39,12 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    const std::vector<uint8_t>& pixels() const {
+        Decode();
+        return pixels_;
+    }
+    // False while a deferred file is still undecoded.
+    bool IsDecoded() const { return deferredPath_.empty(); }
     Color GetPixel(int x, int y) const;  // clamped to the edges
 
     // Writes a w x h block at (x, y), rows bottom first. Refused (false, one log
@@ -56,9 +66,15 @@ public:
     bool SavePng(const std::filesystem::path& path) const;
 
 private:
+    void Decode() const {
+        if (!deferredPath_.empty()) DecodeDeferred();
+    }
+    void DecodeDeferred() const;
+
     int width_ = 1;
     int height_ = 1;
-    std::vector<uint8_t> pixels_;
+    mutable std::vector<uint8_t> pixels_;
+    mutable std::filesystem::path deferredPath_;
     uint64_t version_ = 0;
 };
 

@@ -222,7 +222,7 @@ std::shared_ptr<Texture2D> SpriteCollection::texture() {
             std::copy_n(&pixels_[static_cast<size_t>(height_ - 1 - y) * row], row, &flipped[static_cast<size_t>(y) * row]);
         texture_ = Texture2D::FromPixels(width_, height_, flipped.data());
     } else if (!imagePath_.empty()) {
-        texture_ = Texture2D::Load(imagePath_);
+        texture_ = Texture2D::LoadDeferred(imagePath_);
         if (texture_ && (texture_->width() != width_ || texture_->height() != height_))
             Log::Warning("sprite atlas \"" + name_ + "\": image is " + std::to_string(texture_->width()) + " x " +
                          std::to_string(texture_->height()) + ", the atlas says " + std::to_string(width_) + " x " +

@@ -45,3 +45,22 @@ TEST(Texture, PngRoundTripKeepsRowsBottomFirstAndBadFilesAnswerNull) {
     EXPECT_EQ(Texture2D::Load(dir.path() / "junk.png"), nullptr);
     EXPECT_EQ(Texture2D::FromPixels(0, 4, px), nullptr);
 }
+
+TEST(TextureDeferred, DecodesOnFirstUseAndReadsLikeALoadedOne) {
+    testing_support::TempDir dir;
+    const auto png = dir.path() / "pic.png";
+    auto made = eng::Texture2D::Create(3, 2, eng::Color(0, 0, 1, 1));
+    made->SetPixel(2, 1, eng::Color(1, 0, 0, 1));
+    ASSERT_TRUE(made->SavePng(png));
+
+    auto lazy = eng::Texture2D::LoadDeferred(png);
+    ASSERT_TRUE(lazy);
+    EXPECT_FALSE(lazy->IsDecoded());
+    EXPECT_EQ(lazy->width(), 3);
+    EXPECT_EQ(lazy->height(), 2);
+    EXPECT_EQ(lazy->GetPixel(2, 1), eng::Color(1, 0, 0, 1));
+    EXPECT_TRUE(lazy->IsDecoded());
+    EXPECT_EQ(lazy->pixels(), eng::Texture2D::Load(png)->pixels());
+
+    EXPECT_FALSE(eng::Texture2D::LoadDeferred(dir.path() / "missing.png"));
+}
