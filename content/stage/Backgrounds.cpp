@@ -270,7 +270,7 @@ void Embers(Transform* t, Color c) {
 
 // ---- Looks -----------------------------------------------------------------------------------------------------
 
-void Populate(const BackdropSpec& b, Transform* t) {
+void Populate(const BackdropLayout& b, Transform* t) {
     const Color prop = b.prop, accent = b.accent;
     switch (b.look) {
         case BackdropLook::Sky: {
@@ -380,17 +380,17 @@ void Populate(const BackdropSpec& b, Transform* t) {
 
 // ---- BuildBackdrop / BuildBackGroundObj ------------------------------------------------------------------------
 
-GameObject* BuildBackdrop(const BackdropSpec& spec, Transform* parent) {
-    GameObject* root = GameObject::Create(spec.name, parent);
-    root->AddComponent<BackdropSky>()->sky = spec.sky;
+GameObject* BuildBackdrop(const BackdropLayout& backdrop, Transform* parent) {
+    GameObject* root = GameObject::Create(backdrop.name, parent);
+    root->AddComponent<BackdropSky>()->sky = backdrop.sky;
     // The ground shows its pattern in the data's own colours, whatever the light.
     GameObject* ground = Part("Ground", eng::Mesh::Plane(90, 110), Color::White(), {0, kGroundY, 25}, root->transform(),
                               {1, 1, 1}, {0, 0, 0}, Material::Shader::Unlit);
     auto* r = ground->GetComponent<eng::MeshRenderer>();
-    r->sharedMaterial->mainTexture = Paint(64, spec.ground, spec.accent, PainterOf(spec.look));
+    r->sharedMaterial->mainTexture = Paint(64, backdrop.ground, backdrop.accent, PainterOf(backdrop.look));
     r->sharedMaterial->mainTextureScale = {15, 18};
     GameObject* props = GameObject::Create("Props", root->transform());
-    Populate(spec, props->transform());
+    Populate(backdrop, props->transform());
     return root;
 }
 

@@ -24,7 +24,7 @@ protected:
     void OnEnable() override;
 };
 
-eng::GameObject* BuildBackdrop(const BackdropSpec& spec, eng::Transform* parent);
+eng::GameObject* BuildBackdrop(const BackdropLayout& backdrop, eng::Transform* parent);
 
 // The shop's background picture: a preview and an icon sprite, one shown.
 eng::GameObject* BuildBackGroundObj(eng::Transform* parent);

@@ -294,8 +294,8 @@ Pose ReadPose(Fields& f, const char* key, bool withScale, std::string* error) {
     return pose;
 }
 
-CrushEffectSpec ReadEffect(Fields& f, std::string* error) {
-    CrushEffectSpec e;
+CrushEffectLook ReadEffect(Fields& f, std::string* error) {
+    CrushEffectLook e;
     const json* v = f.Get("effect");
     if (!v) return e;
     Fields p(*v, f.where() + ": effect", error);
@@ -368,7 +368,7 @@ bool ReadCrushers(const std::filesystem::path& dir, CatalogueData* out, std::str
         Fields f(entry, EntryName(file, "crushers", i, entry), error);
         f.Only({"name", "kind", "variant", "category", "price", "body", "accent", "decor", "restPose", "crushPose",
                 "shopSample", "shopButton", "effect"});
-        CrusherSpec c;
+        CrusherEntry c;
         c.name = f.String("name");
         c.kind = f.Choice("kind", kKinds);
         c.variant = f.Int("variant", 0, 1);
@@ -420,8 +420,8 @@ bool SpriteExists(const std::string& name) {
     return false;
 }
 
-BackdropSpec ReadBackdrop(Fields& f) {
-    BackdropSpec b;
+BackdropLayout ReadBackdrop(Fields& f) {
+    BackdropLayout b;
     b.name = f.String("name");
     b.look = f.Choice("look", kLooks);
     b.sky = f.Colour("sky");
@@ -444,7 +444,7 @@ bool ReadBackgrounds(const std::filesystem::path& dir, CatalogueData* out, std::
         Fields f(entry, EntryName(file, "backgrounds", i, entry), error);
         f.Only({"name", "look", "price", "isRewardedVideo", "isDailyBonus", "previewSprite", "iconSprite", "sky",
                 "ground", "accent", "prop"});
-        BackgroundSpec b;
+        BackgroundEntry b;
         b.backdrop = ReadBackdrop(f);
         b.price = f.Int("price", 0, kMaxPrice);
         b.isRewardedVideo = f.Bool("isRewardedVideo");
@@ -467,7 +467,7 @@ bool ReadBackgrounds(const std::filesystem::path& dir, CatalogueData* out, std::
             const json& entry = (*boss)[i];
             Fields f(entry, EntryName(file, "boss", i, entry), error);
             f.Only({"name", "look", "sky", "ground", "accent", "prop"});
-            BackdropSpec b = ReadBackdrop(f);
+            BackdropLayout b = ReadBackdrop(f);
             if (f.ok()) out->bossBackdrops.push_back(std::move(b));
         }
     }

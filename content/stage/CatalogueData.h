@@ -70,7 +70,7 @@ struct Pose {
     eng::Vector3 scale{1, 1, 1};
 };
 
-struct CrushEffectSpec {
+struct CrushEffectLook {
     eng::Color color1 = eng::Color::White();
     eng::Color color2 = eng::Color::White();
     int count = 30;
@@ -82,7 +82,7 @@ struct CrushEffectSpec {
     std::optional<eng::Color> sparks;
 };
 
-struct CrusherSpec {
+struct CrusherEntry {
     std::string name;
     CrusherKind kind = CrusherKind::Press;
     int variant = 0;
@@ -92,10 +92,10 @@ struct CrusherSpec {
     eng::Color accent = eng::Color::White();
     CrusherDecor decor = CrusherDecor::None;
     Pose restPose, crushPose, shopSample, shopButton;
-    CrushEffectSpec effect;
+    CrushEffectLook effect;
 };
 
-struct BackdropSpec {
+struct BackdropLayout {
     std::string name;
     BackdropLook look = BackdropLook::Sky;
     eng::Color sky = eng::Color::White();
@@ -104,8 +104,8 @@ struct BackdropSpec {
     eng::Color prop = eng::Color::White();
 };
 
-struct BackgroundSpec {
-    BackdropSpec backdrop;
+struct BackgroundEntry {
+    BackdropLayout backdrop;
     int price = 0;
     bool isRewardedVideo = false;
     bool isDailyBonus = false;
@@ -114,10 +114,10 @@ struct BackgroundSpec {
 };
 
 struct CatalogueData {
-    std::vector<CrusherSpec> crushers;
+    std::vector<CrusherEntry> crushers;
     std::vector<game::CrusherListManager::OrderInsertData> crusherOrder;
-    std::vector<BackgroundSpec> backgrounds;
-    std::vector<BackdropSpec> bossBackdrops;
+    std::vector<BackgroundEntry> backgrounds;
+    std::vector<BackdropLayout> bossBackdrops;
     std::vector<game::CrusherListManager::OrderInsertData> backgroundOrder;
     std::string customFont;
 };

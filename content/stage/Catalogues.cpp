@@ -46,13 +46,13 @@ void BuildCatalogues(Transform* parent) {
     if (!data) return;
 
     for (size_t i = 0; i < data->crushers.size(); ++i) {
-        const CrusherSpec& c = data->crushers[i];
+        const CrusherEntry& c = data->crushers[i];
         crushers->crushers.push_back({CrusherTemplateName(static_cast<int>(i)), c.price, c.category});
     }
     crushers->washerOrderInsertData = data->crusherOrder;
 
     for (size_t i = 0; i < data->backgrounds.size(); ++i) {
-        const BackgroundSpec& b = data->backgrounds[i];
+        const BackgroundEntry& b = data->backgrounds[i];
         bgs->BGList.push_back({BackgroundTemplateName(static_cast<int>(i)), b.price, b.isRewardedVideo, b.isDailyBonus,
                                {ui::AtlasOf(b.previewSprite), b.previewSprite},
                                {ui::AtlasOf(b.iconSprite), b.iconSprite}});

@@ -282,26 +282,26 @@ Shape Mallet(Transform* t, Transform* mount, Color body, Color accent, int varia
     return s;
 }
 
-Shape BuildShape(const CrusherSpec& spec, Transform* t, Transform* mount) {
-    switch (spec.kind) {
-        case CrusherKind::Press: return Press(t, spec.body, spec.accent, spec.variant);
-        case CrusherKind::Mallet: return Mallet(t, mount, spec.body, spec.accent, spec.variant);
-        case CrusherKind::Weight: return Weight(t, spec.body, spec.accent, spec.variant);
-        case CrusherKind::Anvil: return Anvil(t, spec.body, spec.accent, spec.variant);
-        case CrusherKind::Roller: return Roller(t, spec.body, spec.accent, spec.variant);
-        case CrusherKind::Stamp: return Stamp(t, spec.body, spec.accent, spec.variant);
-        case CrusherKind::Mace: return Mace(t, mount, spec.body, spec.accent, spec.variant);
-        case CrusherKind::Boot: return Boot(t, spec.body, spec.accent, spec.variant);
-        case CrusherKind::Glove: return Glove(t, spec.body, spec.accent, spec.variant);
-        case CrusherKind::Block: return Block(t, spec.body, spec.accent, spec.variant);
+Shape BuildShape(const CrusherEntry& entry, Transform* t, Transform* mount) {
+    switch (entry.kind) {
+        case CrusherKind::Press: return Press(t, entry.body, entry.accent, entry.variant);
+        case CrusherKind::Mallet: return Mallet(t, mount, entry.body, entry.accent, entry.variant);
+        case CrusherKind::Weight: return Weight(t, entry.body, entry.accent, entry.variant);
+        case CrusherKind::Anvil: return Anvil(t, entry.body, entry.accent, entry.variant);
+        case CrusherKind::Roller: return Roller(t, entry.body, entry.accent, entry.variant);
+        case CrusherKind::Stamp: return Stamp(t, entry.body, entry.accent, entry.variant);
+        case CrusherKind::Mace: return Mace(t, mount, entry.body, entry.accent, entry.variant);
+        case CrusherKind::Boot: return Boot(t, entry.body, entry.accent, entry.variant);
+        case CrusherKind::Glove: return Glove(t, entry.body, entry.accent, entry.variant);
+        case CrusherKind::Block: return Block(t, entry.body, entry.accent, entry.variant);
     }
-    return Press(t, spec.body, spec.accent, spec.variant);
+    return Press(t, entry.body, entry.accent, entry.variant);
 }
 
 // ---- Decor -----------------------------------------------------------------------------------------------------
 
-void Decorate(const CrusherSpec& spec, const Shape& s, Transform* t) {
-    switch (spec.decor) {
+void Decorate(const CrusherEntry& entry, const Shape& s, Transform* t) {
+    switch (entry.decor) {
         case CrusherDecor::None: break;
         case CrusherDecor::Sparkle: {
             // Little glowing stones floating about the head.
@@ -341,7 +341,7 @@ void Decorate(const CrusherSpec& spec, const Shape& s, Transform* t) {
 
 // ---- Effect ----------------------------------------------------------------------------------------------------
 
-eng::ParticleSystem* Burst(GameObject* go, const CrushEffectSpec& e, Color a, Color b, int count) {
+eng::ParticleSystem* Burst(GameObject* go, const CrushEffectLook& e, Color a, Color b, int count) {
     auto* ps = go->AddComponent<eng::ParticleSystem>();
     ps->playOnAwake = false;
     ps->looping = false;
@@ -365,19 +365,19 @@ eng::ParticleSystem* Burst(GameObject* go, const CrushEffectSpec& e, Color a, Co
     return ps;
 }
 
-eng::ParticleSystem* CrushEffect(const CrusherSpec& spec, Transform* root) {
+eng::ParticleSystem* CrushEffect(const CrusherEntry& entry, Transform* root) {
     GameObject* go = GameObject::Create("CrushEffect", root);
     go->transform()->SetLocalPosition({0, 0.25f, 0});
-    eng::ParticleSystem* ps = Burst(go, spec.effect, spec.effect.color1, spec.effect.color2, spec.effect.count);
-    if (spec.effect.sparks) {
+    eng::ParticleSystem* ps = Burst(go, entry.effect, entry.effect.color1, entry.effect.color2, entry.effect.count);
+    if (entry.effect.sparks) {
         // Quick glowing sparks over the pieces.
         GameObject* sparks = GameObject::Create("Sparks", go->transform());
-        CrushEffectSpec fast = spec.effect;
-        fast.speed = {spec.effect.speed.max, spec.effect.speed.max * 1.6f};
+        CrushEffectLook fast = entry.effect;
+        fast.speed = {entry.effect.speed.max, entry.effect.speed.max * 1.6f};
         fast.size = {0.06f, 0.14f};
         fast.lifetime = {0.2f, 0.45f};
         fast.gravity = 0.3f;
-        auto* s = Burst(sparks, fast, *spec.effect.sparks, Tint(*spec.effect.sparks, 0.6f), spec.effect.count / 2 + 4);
+        auto* s = Burst(sparks, fast, *entry.effect.sparks, Tint(*entry.effect.sparks, 0.6f), entry.effect.count / 2 + 4);
         s->material = eng::Material::Create(eng::Material::Shader::Additive);
     }
     return ps;
@@ -387,20 +387,20 @@ eng::ParticleSystem* CrushEffect(const CrusherSpec& spec, Transform* root) {
 
 // ---- BuildCrusher ----------------------------------------------------------------------------------------------
 
-GameObject* BuildCrusher(const CrusherSpec& spec, Transform* parent) {
-    GameObject* root = GameObject::Create(spec.name, parent);
+GameObject* BuildCrusher(const CrusherEntry& entry, Transform* parent) {
+    GameObject* root = GameObject::Create(entry.name, parent);
     auto* script = root->AddComponent<game::CrusherScript>();
 
     GameObject* strike = GameObject::Create("Strike", root->transform());
     strike->SetTag(game::CrusherScript::CRUSHER_TAG);
-    strike->transform()->SetLocalPosition(spec.restPose.pos);
-    strike->transform()->SetLocalEulerAngles(spec.restPose.euler);
+    strike->transform()->SetLocalPosition(entry.restPose.pos);
+    strike->transform()->SetLocalEulerAngles(entry.restPose.euler);
     // What does not move with the stroke (the mounts of the swinging shapes)
     // hangs from the root, where the striking part rests.
     GameObject* mount = GameObject::Create("Mount", root->transform());
-    mount->transform()->SetLocalPosition(spec.restPose.pos);
-    const Shape shape = BuildShape(spec, strike->transform(), mount->transform());
-    Decorate(spec, shape, strike->transform());
+    mount->transform()->SetLocalPosition(entry.restPose.pos);
+    const Shape shape = BuildShape(entry, strike->transform(), mount->transform());
+    Decorate(entry, shape, strike->transform());
 
     // The stroke is driven by tweens; the body only lets the trigger meet the
     // crushable objects, which are static.
@@ -413,17 +413,17 @@ GameObject* BuildCrusher(const CrusherSpec& spec, Transform* parent) {
     trigger->size = shape.boxSize;
 
     script->obj = strike;
-    script->crushEffect = CrushEffect(spec, root->transform());
-    script->crushLocalPos = spec.crushPose.pos;
-    script->crushRot = spec.crushPose.euler;
-    script->shopSampleLocalPos = spec.shopSample.pos;
-    script->shopSampleLocalEulerAngles = spec.shopSample.euler;
-    script->shopSampleLocalScale = spec.shopSample.scale;
-    script->shopButtonLocalPos = spec.shopButton.pos;
-    script->shopButtonLocalEulerAngles = spec.shopButton.euler;
-    script->shopButtonLocalScale = spec.shopButton.scale;
+    script->crushEffect = CrushEffect(entry, root->transform());
+    script->crushLocalPos = entry.crushPose.pos;
+    script->crushRot = entry.crushPose.euler;
+    script->shopSampleLocalPos = entry.shopSample.pos;
+    script->shopSampleLocalEulerAngles = entry.shopSample.euler;
+    script->shopSampleLocalScale = entry.shopSample.scale;
+    script->shopButtonLocalPos = entry.shopButton.pos;
+    script->shopButtonLocalEulerAngles = entry.shopButton.euler;
+    script->shopButtonLocalScale = entry.shopButton.scale;
     if (shape.body) script->SetMeshRenderer(shape.body->GetComponent<eng::MeshRenderer>());
-    script->SetCategory(spec.category);
+    script->SetCategory(entry.category);
     return root;
 }
 

@@ -17,6 +17,6 @@
 
 namespace content::stage {
 
-eng::GameObject* BuildCrusher(const CrusherSpec& spec, eng::Transform* parent);
+eng::GameObject* BuildCrusher(const CrusherEntry& entry, eng::Transform* parent);
 
 }  // namespace content::stage

@@ -115,20 +115,20 @@ eng::Color Colour(const json& v, const char* field, const Where& at) {
     return eng::Color::Bytes(static_cast<uint8_t>(rgb[0]), static_cast<uint8_t>(rgb[1]), static_cast<uint8_t>(rgb[2]));
 }
 
-ObjectSpec ReadObject(const json& o, const Where& at, bool placed) {
+ObjectLayout ReadObject(const json& o, const Where& at, bool placed) {
     if (!o.is_object()) throw Fault{at.Self("must be an object")};
     if (placed)
         OnlyFields(o, {"kind", "steps", "color", "x", "z", "size", "heading"}, at);
     else
         OnlyFields(o, {"kind", "steps", "color", "size"}, at);
-    ObjectSpec spec;
+    ObjectLayout object;
     const std::string kind = Text(o, "kind", at);
     bool known = false;
     std::string names;
     for (const Kind& k : kKinds) {
         names += names.empty() ? k.name : std::string(", ") + k.name;
         if (kind == k.name) {
-            spec.kind = k.kind;
+            object.kind = k.kind;
             known = true;
         }
     }
@@ -136,21 +136,21 @@ ObjectSpec ReadObject(const json& o, const Where& at, bool placed) {
     const json& steps = Need(o, "steps", at);
     if (!steps.is_number_integer() || steps.get<int>() < 1 || steps.get<int>() > 3)
         throw Fault{at.Field("steps", "must be 1 to 3, got " + steps.dump())};
-    spec.steps = steps.get<int>();
-    if (o.contains("color")) spec.color = Colour(o["color"], "color", at);
-    if (o.contains("size")) spec.size = Number(o, "size", at, 0.6f, 1.6f);
+    object.steps = steps.get<int>();
+    if (o.contains("color")) object.color = Colour(o["color"], "color", at);
+    if (o.contains("size")) object.size = Number(o, "size", at, 0.6f, 1.6f);
     if (placed) {
-        spec.z = Number(o, "z", at, -200.0f, -1.0f);
-        if (o.contains("x")) spec.x = Number(o, "x", at, -0.9f, 0.9f);
-        if (o.contains("heading")) spec.heading = Number(o, "heading", at, -360.0f, 360.0f);
+        object.z = Number(o, "z", at, -200.0f, -1.0f);
+        if (o.contains("x")) object.x = Number(o, "x", at, -0.9f, 0.9f);
+        if (o.contains("heading")) object.heading = Number(o, "heading", at, -360.0f, 360.0f);
     }
-    return spec;
+    return object;
 }
 
-StageSpec ReadStage(const json& s, const Where& at, size_t index) {
+StageLayout ReadStage(const json& s, const Where& at, size_t index) {
     if (!s.is_object()) throw Fault{at.Self("must be an object")};
     OnlyFields(s, {"name", "boss", "goalZ", "objects"}, at);
-    StageSpec stage;
+    StageLayout stage;
     stage.name = Text(s, "name", at);
     stage.boss = Flag(s, "boss", at);
     const bool bossPosition = (index + 1) % 5 == 0;
@@ -164,12 +164,12 @@ StageSpec ReadStage(const json& s, const Where& at, size_t index) {
     float lastZ = 0;
     for (size_t i = 0; i < objects.size(); ++i) {
         const Where o = at.Entry("objects", i, objects[i]);
-        ObjectSpec spec = ReadObject(objects[i], o, true);
+        ObjectLayout object = ReadObject(objects[i], o, true);
         // Equal depths stand abreast; an object may never be ahead of the one before it.
-        if (i > 0 && spec.z > lastZ) throw Fault{o.Field("z", "must not be ahead of the object before it (at most " +
+        if (i > 0 && object.z > lastZ) throw Fault{o.Field("z", "must not be ahead of the object before it (at most " +
                                                              std::to_string(lastZ) + ")")};
-        lastZ = spec.z;
-        stage.objects.push_back(spec);
+        lastZ = object.z;
+        stage.objects.push_back(object);
     }
     if (stage.goalZ >= lastZ - 1.0f)
         throw Fault{at.Field("goalZ", "the goal marker must stand at least 1 unit behind the last object")};
@@ -193,7 +193,7 @@ void Parse(const json& doc, const std::string& fileName, StageFile* out) {
         const Where g = at.Entry("groups", i, groups[i]);
         if (!groups[i].is_object()) throw Fault{g.Self("must be an object")};
         OnlyFields(groups[i], {"name", "objects"}, g);
-        GroupSpec group;
+        GroupLayout group;
         group.name = Text(groups[i], "name", g);
         const json& objects = Need(groups[i], "objects", g);
         if (!objects.is_array() || objects.empty()) throw Fault{g.Field("objects", "must list at least one object")};

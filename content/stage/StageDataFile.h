@@ -37,7 +37,7 @@ namespace content::level {
 
 enum class ObjectKind { Crate, Carton, Keg, Can, Drum, Safe, Bottle, Jar, Vase, Robot, Vault, Crystal };
 
-struct ObjectSpec {
+struct ObjectLayout {
     ObjectKind kind = ObjectKind::Crate;
     int steps = 1;
     std::optional<eng::Color> color;
@@ -47,23 +47,23 @@ struct ObjectSpec {
     std::optional<float> heading;
 };
 
-struct StageSpec {
+struct StageLayout {
     std::string name;
     bool boss = false;
     float goalZ = 0;
-    std::vector<ObjectSpec> objects;
+    std::vector<ObjectLayout> objects;
 };
 
-struct GroupSpec {
+struct GroupLayout {
     std::string name;
-    std::vector<ObjectSpec> objects;
+    std::vector<ObjectLayout> objects;
 };
 
 struct StageFile {
     float moveSpeed = 2.0f;
     float startZ = -5.0f;
-    std::vector<StageSpec> stages;
-    std::vector<GroupSpec> groups;
+    std::vector<StageLayout> stages;
+    std::vector<GroupLayout> groups;
 };
 
 // The material every kind is made of.

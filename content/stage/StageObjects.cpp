@@ -207,16 +207,16 @@ std::vector<float> CrushScalesFor(int steps) {
     }
 }
 
-game::CrushObject* MakeCrushObject(const ObjectSpec& spec, Transform* parent) {
-    const Color color = spec.color.value_or(DefaultColor(spec.kind));
-    const float k = spec.size;
-    GameObject* root = GameObject::Create(std::string(KindName(spec.kind)), parent);
-    root->transform()->SetLocalPosition({spec.x, 0, spec.z});
-    if (spec.heading) root->transform()->SetLocalEulerAngles({0, *spec.heading, 0});
+game::CrushObject* MakeCrushObject(const ObjectLayout& layout, Transform* parent) {
+    const Color color = layout.color.value_or(DefaultColor(layout.kind));
+    const float k = layout.size;
+    GameObject* root = GameObject::Create(std::string(KindName(layout.kind)), parent);
+    root->transform()->SetLocalPosition({layout.x, 0, layout.z});
+    if (layout.heading) root->transform()->SetLocalEulerAngles({0, *layout.heading, 0});
 
     GameObject* body = GameObject::Create("Body", root->transform());
     body->transform()->SetLocalScale({k, k, k});
-    const Shape shape = BuildBody(spec.kind, color, body->transform());
+    const Shape shape = BuildBody(layout.kind, color, body->transform());
     const Vector3 size = shape.size * k;
 
     auto* trigger = root->AddComponent<eng::BoxCollider>();
@@ -245,10 +245,10 @@ game::CrushObject* MakeCrushObject(const ObjectSpec& spec, Transform* parent) {
 
     auto* object = root->AddComponent<game::CrushObject>();
     object->obj = body;
-    object->isRot = !spec.heading.has_value();
+    object->isRot = !layout.heading.has_value();
     object->boxCollider = trigger;
-    object->type = MaterialOf(spec.kind);
-    object->crushScales = CrushScalesFor(spec.steps);
+    object->type = MaterialOf(layout.kind);
+    object->crushScales = CrushScalesFor(layout.steps);
     object->brokenObjects = std::move(pieces);
     return object;
 }

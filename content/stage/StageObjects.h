@@ -19,7 +19,7 @@ inline constexpr int kDebrisLayer = 8;
 std::vector<float> CrushScalesFor(int steps);
 
 // An object under `parent` (a prefab parent makes it a template) at local
-// (x, 0, z) of the spec.
-game::CrushObject* MakeCrushObject(const ObjectSpec& spec, eng::Transform* parent);
+// (x, 0, z) of the layout.
+game::CrushObject* MakeCrushObject(const ObjectLayout& layout, eng::Transform* parent);
 
 }  // namespace content::level

@@ -102,11 +102,11 @@ GameObject* MakeGoalMarker(Transform* stage, float z, bool boss) {
     return goal;
 }
 
-GameObject* MakeStageTemplate(const StageSpec& spec, int index) {
+GameObject* MakeStageTemplate(const StageLayout& layout, int index) {
     GameObject* root = GameObject::CreatePrefab("Stage_" + std::to_string(index));
     auto* data = root->AddComponent<game::StageData>();
-    for (const ObjectSpec& o : spec.objects) data->AddObject(MakeCrushObject(o, root->transform()));
-    data->goalObj = MakeGoalMarker(root->transform(), spec.goalZ, spec.boss);
+    for (const ObjectLayout& o : layout.objects) data->AddObject(MakeCrushObject(o, root->transform()));
+    data->goalObj = MakeGoalMarker(root->transform(), layout.goalZ, layout.boss);
     return root;
 }
 
@@ -187,7 +187,7 @@ void BuildStageWorld(game::MainScene* main, Transform* contentRoot) {
     for (size_t g = 0; g < file.groups.size(); ++g) {
         GameObject* holder = GameObject::CreatePrefab("Group_" + file.groups[g].name);
         game::StageManager::CrushObjGroup group;
-        for (ObjectSpec o : file.groups[g].objects) {
+        for (ObjectLayout o : file.groups[g].objects) {
             o.z = file.startZ;
             group.templates.emplace_back(MakeCrushObject(o, holder->transform()));
         }

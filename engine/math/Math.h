@@ -1,5 +1,5 @@
 // Vector, quaternion and colour types the whole game uses, with the few helpers
-// the design leans on. Angles given in degrees follow the convention the game
+// gameplay code leans on. Angles given in degrees follow the convention the game
 // data is written in: Euler (x, y, z) applies z first, then x, then y.
 #pragma once
 

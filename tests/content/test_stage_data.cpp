@@ -20,10 +20,10 @@ TEST(StageData, TheShippedStagesAreTwentyRowsOfTenWithBossesEveryFifth) {
     std::set<game::CrushObject::Type> materials;
     std::set<int> steps;
     for (size_t i = 0; i < file.stages.size(); ++i) {
-        const StageSpec& s = file.stages[i];
+        const StageLayout& s = file.stages[i];
         EXPECT_EQ(s.boss, (i + 1) % 5 == 0) << s.name;
         ASSERT_EQ(s.objects.size(), 10u) << s.name;
-        for (const ObjectSpec& o : s.objects) {
+        for (const ObjectLayout& o : s.objects) {
             materials.insert(MaterialOf(o.kind));
             steps.insert(o.steps);
         }
