@@ -20,6 +20,7 @@
 #include "game/flow/Veltrano.h"
 #include "game/stage/BGListManager.h"
 #include "game/stage/ControllerManager.h"
+#include "game/stage/RankStars.h"
 #include "game/stage/ResultManager.h"
 #include "game/stage/StageData.h"
 #include "game/stage/StageListManager.h"
@@ -58,10 +59,6 @@ T* At(const std::vector<eng::Ref<T>>& list, int i) {
 int StageCount() {
     StageListManager* list = StageListManager::Instance();
     return list ? list->GetNum() : 0;
-}
-eng::Sprite* SlotOf(eng::Sprite* star) {
-    eng::Transform* parent = star ? star->transform()->Parent() : nullptr;
-    return parent ? parent->gameObject()->GetComponent<eng::Sprite>() : nullptr;
 }
 
 }  // namespace
@@ -176,11 +173,7 @@ void MainScene::Init() {
             bgs->ShowBackGround(anchor, backGroundName);
     }
 
-    for (auto& star : starSprites) {
-        if (!star) continue;
-        star->gameObject()->SetActive(false);
-        if (eng::Sprite* slot = SlotOf(star.Get())) slot->SetSprite("rank_star_none");
-    }
+    ResetRankStars(starSprites);
     SetActive(progressNormalLevelObj, true);
 
     if (DebugManager::IsRecordVideo() && !DebugManager::IsShowUI()) {
@@ -315,15 +308,7 @@ void MainScene::UpdateProgressBar() {
 
 void MainScene::PlayStarAnimation(int _no) {
     eng::Sprite* star = At(starSprites, _no);
-    if (!star) return;
-    star->gameObject()->SetActive(true);
-    eng::Color c = star->GetColor();
-    c.a = 1;
-    star->SetColor(c);
-    star->transform()->SetLocalScale({1, 1, 1});
-    if (eng::Sprite* slot = SlotOf(star)) slot->SetSprite("rank_star");
-    eng::Tween::Scale(star->transform(), eng::Vector3(3, 3, 1), 1.0f).SetEase(eng::Ease::OutQuad);
-    eng::Tween::Alpha(star, 0.0f, 1.0f).From(1.0f).SetEase(eng::Ease::OutQuad);
+    PopRankStar(star);
 }
 
 void MainScene::Clear() {

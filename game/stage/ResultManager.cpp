@@ -15,6 +15,7 @@
 #include "game/flow/Veltrano.h"
 #include "game/save/GameSaveData.h"
 #include "game/stage/MainScene.h"
+#include "game/stage/RankStars.h"
 #include "game/stage/ResultCoin.h"
 
 namespace game {
@@ -29,10 +30,6 @@ void SetActive(const eng::Ref<eng::GameObject>& go, bool active) {
 }
 void PlaySe(AudioManager::SE_INDEX se, float volume = 1, float delay = 0) {
     if (AudioManager* audio = AudioManager::Instance()) audio->SePlay(se, false, 0, volume, 1, delay);
-}
-eng::Sprite* SlotOf(eng::Sprite* star) {
-    eng::Transform* parent = star ? star->transform()->Parent() : nullptr;
-    return parent ? parent->gameObject()->GetComponent<eng::Sprite>() : nullptr;
 }
 // The coin badge: the parent of the label's parent.
 eng::GameObject* Badge(const eng::Ref<eng::Component>& getPoint) {
@@ -155,11 +152,7 @@ void ResultManager::Show() {
     GameSaveData::SetPrevHavePoint(GameSaveData::GetHavePoint(), true);
     GameSaveData::AddHavePoint(getPointNum, true);
 
-    for (auto& star : starSprites) {
-        if (!star) continue;
-        star->gameObject()->SetActive(false);
-        if (eng::Sprite* slot = SlotOf(star.Get())) slot->SetSprite("rank_star_none");
-    }
+    ResetRankStars(starSprites);
     const int stars = StarsFor(clearType);
     const eng::Ref<ResultManager> self = this;
     for (int k = 0; k < stars; ++k)
@@ -206,15 +199,7 @@ void ResultManager::HideRecordedObjects() {
 void ResultManager::PlayStar(int k) {
     if (k < 0 || k >= static_cast<int>(starSprites.size())) return;
     eng::Sprite* star = starSprites[k].Get();
-    if (!star) return;
-    star->gameObject()->SetActive(true);
-    eng::Color c = star->GetColor();
-    c.a = 1;
-    star->SetColor(c);
-    star->transform()->SetLocalScale({1, 1, 1});
-    if (eng::Sprite* slot = SlotOf(star)) slot->SetSprite("rank_star");
-    eng::Tween::Scale(star->transform(), eng::Vector3(3, 3, 1), 1.0f).SetEase(eng::Ease::OutQuad);
-    eng::Tween::Alpha(star, 0.0f, 1.0f).From(1.0f).SetEase(eng::Ease::OutQuad);
+    PopRankStar(star);
 }
 
 void ResultManager::Hide() {
