@@ -1,103 +1,28 @@
 // What a player sees of the main stage: the title, a level in play with the
-// pieces of broken objects on the belt, and a perfect result. Rendered on a
-// hidden window of SDL's offscreen driver and checked on a few regions. Set
-// CRUSHLINE_SHOT_DIR to keep the pictures for a look.
+// pieces of broken objects on the belt, and a perfect result, checked on a few
+// regions (see support/GameScreenshot.h).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
-#include "content/GameContent.h"
-#include "engine/app/WindowBackend.h"
 #include "engine/input/InputScript.h"
-#include "engine/platform/Screen.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Texture.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UICamera.h"
 #include "game/debug/AutoPlayer.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/SceneManager.h"
 #include "game/stage/BrokenObject.h"
 #include "game/stage/MainScene.h"
 #include "game/stage/ResultManager.h"
 #include "game/stage/StageData.h"
 #include "game/stage/StageManager.h"
-#include "support/Headless.h"
-#include "support/OffscreenWindow.h"
+#include "support/GameScreenshot.h"
 
 using namespace eng;
 
 namespace {
 
-class StageScreenshotTest : public testing_support::HeadlessTest {
+class StageScreenshotTest : public testing_support::GameScreenshotTest {
 protected:
-    static void SetUpTestSuite() {
-#if defined(__SANITIZE_ADDRESS__)
-        return;
-#endif
-        window_ = testing_support::OpenOffscreenWindow(450, 800, &error_);
-    }
-    static void TearDownTestSuite() {
-        delete window_;
-        window_ = nullptr;
-    }
-    void SetUp() override {
-#if defined(__SANITIZE_ADDRESS__)
-        // With the whole game and a GL context in one process, LeakSanitizer's
-        // exit check trips over the driver's thread-local storage now and then.
-        // The normal build runs this check; the engine's own GL tests run here.
-        GTEST_SKIP() << "the whole game on GL is checked in the normal build";
-#endif
-        if (!window_) GTEST_SKIP() << "no GL context can be made here: " << error_;
-        HeadlessTest::SetUp();
-        Screen::SetSize(window_->drawableWidth(), window_->drawableHeight());
-    }
-    void TearDown() override {
-        if (!window_) return;
-        HeadlessTest::TearDown();
-        Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
-    }
+    static void SetUpTestSuite() { OpenWindow(450, 800); }
 
-    // Rows bottom first, as GL reads them.
-    struct Shot {
-        std::vector<uint8_t> px;
-        int w = 0, h = 0;
-        Color At(int x, int y) const {
-            const uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
-            return Color::Bytes(p[0], p[1], p[2], p[3]);
-        }
-        Color AtInterface(float x, float y) const {
-            return At(static_cast<int>(x * w / 750.0f), static_cast<int>(y * h / 1334.0f));
-        }
-        template <class F>
-        float Share(Rect r, F pass) const {
-            int yes = 0, n = 0;
-            for (float y = r.y; y < r.yMax(); y += 4)
-                for (float x = r.x; x < r.xMax(); x += 4, ++n) yes += pass(AtInterface(x, y)) ? 1 : 0;
-            return n ? static_cast<float>(yes) / n : 0;
-        }
-    };
-    Shot Render(const char* keepAs) {
-        window_->renderer().Render();
-        Shot s;
-        s.px = window_->ReadPixels(s.w, s.h);
-        if (const char* dir = std::getenv("CRUSHLINE_SHOT_DIR"); dir && *dir)
-            WritePng(std::filesystem::path(dir) / keepAs, s.w, s.h, s.px.data());
-        return s;
-    }
-    void BootToTitle() {
-        content::RegisterGameContent();
-        ASSERT_TRUE(app->Boot(content::kBootScene));
-        ASSERT_TRUE(app->RunUntil(
-            [] {
-                auto* main = FindObjectOfType<game::MainScene>();
-                auto* sm = FindObjectOfType<game::SceneManager>();
-                return main && main->initCount > 0 && sm && !sm->GetFadeFlg();
-            },
-            300));
-        Frames(2);
-    }
     game::AutoPlayer* Player() {
         auto* p = GameObject::Create("AutoPlayer")->AddComponent<game::AutoPlayer>();
         p->levelsToPlay = 1;
@@ -106,13 +31,9 @@ protected:
         p->print = [](const std::string&) {};
         return p;
     }
-
-    static WindowBackend* window_;
-    static std::string error_;
 };
 
-WindowBackend* StageScreenshotTest::window_ = nullptr;
-std::string StageScreenshotTest::error_;
+using testing_support::Shot;
 
 bool Green(const Color& c) { return c.g > c.r + 0.15f && c.g > c.b + 0.1f; }
 bool Gold(const Color& c) { return c.r > 0.8f && c.g > 0.55f && c.b < 0.45f; }

@@ -1,0 +1,71 @@
+#include "support/GameScreenshot.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "content/GameContent.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/World.h"
+#include "game/flow/SceneManager.h"
+#include "game/stage/MainScene.h"
+#include "support/OffscreenWindow.h"
+
+namespace testing_support {
+
+eng::WindowBackend* GameScreenshotTest::window_ = nullptr;
+std::string GameScreenshotTest::error_;
+
+void GameScreenshotTest::OpenWindow(int width, int height) {
+#if defined(__SANITIZE_ADDRESS__)
+    (void)width;
+    (void)height;
+#else
+    window_ = OpenOffscreenWindow(width, height, &error_);
+#endif
+}
+
+void GameScreenshotTest::TearDownTestSuite() {
+    delete window_;
+    window_ = nullptr;
+}
+
+void GameScreenshotTest::SetUp() {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the whole game on GL is checked in the normal build";
+#endif
+    if (!window_) GTEST_SKIP() << "no GL context can be made here: " << error_;
+    HeadlessTest::SetUp();
+    eng::Screen::SetSize(window_->drawableWidth(), window_->drawableHeight());
+}
+
+void GameScreenshotTest::TearDown() {
+    if (!window_) return;
+    HeadlessTest::TearDown();
+    eng::Screen::SetSize(eng::Screen::kDefaultWidth, eng::Screen::kDefaultHeight);
+}
+
+void GameScreenshotTest::BootToTitle() {
+    content::RegisterGameContent();
+    ASSERT_TRUE(app->Boot(content::kBootScene));
+    ASSERT_TRUE(app->RunUntil(
+        [] {
+            auto* main = eng::FindObjectOfType<game::MainScene>();
+            auto* sm = eng::FindObjectOfType<game::SceneManager>();
+            return main && main->initCount > 0 && sm && !sm->GetFadeFlg();
+        },
+        300));
+    Frames(2);
+}
+
+Shot GameScreenshotTest::Render(const char* keepAs) {
+    window_->renderer().Render();
+    Shot s;
+    s.px = window_->ReadPixels(s.w, s.h);
+    if (const char* dir = std::getenv("CRUSHLINE_SHOT_DIR"); dir && *dir)
+        eng::WritePng(std::filesystem::path(dir) / keepAs, s.w, s.h, s.px.data());
+    return s;
+}
+
+}  // namespace testing_support
