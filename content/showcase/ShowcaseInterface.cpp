@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/ui/Widgets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
@@ -19,32 +20,8 @@
 namespace content {
 
 using namespace eng;
-
-namespace {
-
-SlicedSprite* Sliced(const char* name, const std::shared_ptr<SpriteCollection>& atlas, const char* sprite,
-                     Vector2 size, Vector3 pos, Transform* parent, int order) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->SetLocalPosition(pos);
-    auto* s = go->AddComponent<SlicedSprite>();
-    s->SetSprite(atlas, sprite);
-    s->SetDimensions(size);
-    s->sortingOrder = order;
-    return s;
-}
-
-Label* Text(const char* name, const std::string& text, int size, Vector3 pos, Transform* parent, int order) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->SetLocalPosition(pos);
-    auto* l = go->AddComponent<Label>();
-    l->SetFontSize(size);
-    l->SetFontStyle(FontStyle::Bold);
-    l->SetText(text);
-    l->SetDepth(order);
-    return l;
-}
-
-}  // namespace
+using content::ui::MakeLabel;
+using content::ui::MakeSliced;
 
 void BuildShowcaseInterface() {
     auto atlas = SpriteCollection::Load("ui_common");
@@ -65,11 +42,11 @@ void BuildShowcaseInterface() {
     root->SetLayer(Layer::UI);
 
     // The title panel near the top.
-    SlicedSprite* panel = Sliced(kShowcasePanelName, atlas, "panel_cream", {620, 250}, {375, 1120, 0},
+    SlicedSprite* panel = MakeSliced(kShowcasePanelName, "panel_cream", {620, 250}, {375, 1120, 0},
                                  root->transform(), 0);
-    Label* title = Text(kShowcaseTitleName, "[ff7a1a]CRUSH[-][3a4a78]LINE[-]", 84, {0, 38, -1}, panel->transform(), 1);
+    Label* title = MakeLabel(kShowcaseTitleName, "[ff7a1a]CRUSH[-][3a4a78]LINE[-]", 84, {0, 38, -1}, panel->transform(), 1);
     title->SetEffect(Label::Effect::Shadow, Color(0.25f, 0.18f, 0.1f, 0.35f), {0, 4});
-    Label* sub = Text("InterfaceSubtitle", "Level 12  [e04848]Boss[-]", 40, {0, -52, -1}, panel->transform(), 1);
+    Label* sub = MakeLabel("InterfaceSubtitle", "Level 12  [e04848]Boss[-]", 40, {0, -52, -1}, panel->transform(), 1);
     sub->SetColor(Color::Bytes(90, 96, 120));
 
     // The coin counter hugs the top-left corner, whatever the screen's shape.
@@ -77,14 +54,14 @@ void BuildShowcaseInterface() {
     auto* anchor = coins->AddComponent<UIAnchor>();
     anchor->anchorPoint = Anchor::UpperLeft;
     anchor->offset = {150, -60};
-    Sliced("CoinBadge", atlas, "coin_badge", {220, 70}, {0, 0, 0}, coins->transform(), 0);
+    MakeSliced("CoinBadge", "coin_badge", {220, 70}, {0, 0, 0}, coins->transform(), 0);
     GameObject* coinIcon = GameObject::Create("CoinIcon", coins->transform());
     coinIcon->transform()->SetLocalPosition({-95, 0, -1});
     auto* icon = coinIcon->AddComponent<Sprite>();
     icon->SetSprite(atlas, "icon_coin");
     icon->SetScale({0.8f, 0.8f, 1});
     icon->sortingOrder = 2;
-    Label* count = Text("CoinText", "1,250", 38, {15, 0, -1}, coins->transform(), 2);
+    Label* count = MakeLabel("CoinText", "1,250", 38, {15, 0, -1}, coins->transform(), 2);
     count->SetEffect(Label::Effect::Outline, Color::Bytes(60, 40, 20), {2, 2});
 
     // The level's progress: the fill shows through where the sliding mask is
@@ -93,22 +70,22 @@ void BuildShowcaseInterface() {
     GameObject* gauge = GameObject::Create("Progress", root->transform());
     gauge->transform()->SetLocalPosition({375, 940, 0});
     const float barWidth = 520;
-    Sliced("ProgressFrame", atlas, "progress_bar_frame", {barWidth + 24, 60}, {0, 0, 1}, gauge->transform(), 0);
+    MakeSliced("ProgressFrame", "progress_bar_frame", {barWidth + 24, 60}, {0, 0, 1}, gauge->transform(), 0);
     GameObject* fill = GameObject::Create("ProgressFill", gauge->transform());
-    Sliced("ProgressBar", atlas, "progress_bar_fill_green", {barWidth, 36}, {0, 0, 0.5f}, fill->transform(), 1);
+    MakeSliced("ProgressBar", "progress_bar_fill_green", {barWidth, 36}, {0, 0, 0.5f}, fill->transform(), 1);
     GameObject* maskParent = GameObject::Create("ProgressMaskParent", fill->transform());
     auto* mask = GameObject::Create("ProgressMask", maskParent->transform())->AddComponent<UIMask>();
     mask->size = {barWidth, 60};
     const float remaining = 0.35f;
     maskParent->transform()->SetLocalScale({remaining, 1, 1});
     maskParent->transform()->SetLocalPosition({barWidth * 0.5f * (1 - remaining), 0, 0});
-    Label* percent = Text("ProgressText", "65%", 30, {0, 0, -1}, gauge->transform(), 3);
+    Label* percent = MakeLabel("ProgressText", "65%", 30, {0, 0, -1}, gauge->transform(), 3);
     percent->SetEffect(Label::Effect::Outline, Color::Bytes(40, 60, 40), {2, 2});
 
     // The play button: each press pays 100 coins into the counter.
-    SlicedSprite* play = Sliced(kShowcaseButtonName, atlas, "button_green", {340, 124}, {375, 110, 0},
+    SlicedSprite* play = MakeSliced(kShowcaseButtonName, "button_green", {340, 124}, {375, 110, 0},
                                 root->transform(), 4);
-    Label* caption = Text("PlayText", "PLAY", 60, {0, 6, -1}, play->transform(), 5);
+    Label* caption = MakeLabel("PlayText", "PLAY", 60, {0, 6, -1}, play->transform(), 5);
     caption->SetEffect(Label::Effect::Outline, Color::Bytes(30, 110, 50), {3, 3});
     auto* button = play->gameObject()->AddComponent<game::SpriteButtonController>();
     button->text = caption;
