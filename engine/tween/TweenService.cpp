@@ -440,27 +440,11 @@ int TweenService::KillTarget(ObjectId target, bool complete) {
     if (!target.IsValid()) return 0;
     // A snapshot: completing may make new tweens (for this target too; those stay).
     std::vector<TweenHandle> matches;
-    auto collect = [&](const std::vector<uint32_t>& list) {
-        for (uint32_t index : list)
+    for (const auto* list : {&active_, &incoming_})
+        for (uint32_t index : *list)
             if (const TweenRecord& r = records_[index]; !r.done && r.target == target)
                 matches.push_back(TweenHandle(index, r.serial));
-    };
-    collect(active_);
-    collect(incoming_);
-    int n = 0;
-    depth_++;
-    for (TweenHandle h : matches) {
-        TweenRecord* r = Find(h);
-        if (!r) continue;
-        n++;
-        if (complete)
-            CompleteNow(h.index_);
-        else
-            r->done = dirty_ = true;
-    }
-    depth_--;
-    Sweep();
-    return n;
+    return EndAll(matches, complete);
 }
 
 int TweenService::KillAll(bool complete) {
@@ -468,9 +452,13 @@ int TweenService::KillAll(bool complete) {
     for (const auto* list : {&active_, &incoming_})
         for (uint32_t index : *list)
             if (!records_[index].done) all.push_back(TweenHandle(index, records_[index].serial));
+    return EndAll(all, complete);
+}
+
+int TweenService::EndAll(const std::vector<TweenHandle>& handles, bool complete) {
     int n = 0;
     depth_++;
-    for (TweenHandle h : all) {
+    for (TweenHandle h : handles) {
         TweenRecord* r = Find(h);
         if (!r) continue;
         n++;

@@ -96,6 +96,8 @@ private:
     void NextLoop(TweenRecord& r);
     void StepOne(uint32_t index, uint64_t frame, double scaledDt, double realDt);
     void CompleteNow(uint32_t index);
+    // Ends the tweens of a snapshot that still live; answers how many.
+    int EndAll(const std::vector<TweenHandle>& handles, bool complete);
     void Sweep();
 
     World& world_;
