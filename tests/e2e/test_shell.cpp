@@ -16,6 +16,8 @@
 #include "engine/ui/UICamera.h"
 #include "game/core/AudioManager.h"
 #include "game/flow/CommonUIManager.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/TitleScene.h"
 #include "game/flow/OptionDialog.h"
 #include "game/flow/SceneManager.h"
 #include "game/save/GameSaveData.h"
@@ -194,6 +196,33 @@ TEST_F(ShellTest, StoppingTheCountUpShowsTheCoinsAtOnceAndSkipsTheBuzz) {
     Seconds(1.0f);
     EXPECT_EQ(eng::Device::VibrationCount(), 0);
     EXPECT_EQ(PointText(), "620");
+}
+
+}  // namespace
+
+namespace {
+
+// Every title control leads somewhere and back: the car-wash shop's screen is
+// still empty, but its home button returns to the title.
+TEST_F(ShellTest, CarWashButtonAndHomeButtonRoundTrip) {
+    MainScene* main = MainScene::Instance();
+    ASSERT_NE(main, nullptr);
+    GameManager* gm = GameManager::Instance();
+    if (auto* title = eng::FindObjectOfType<TitleScene>(); title && title->rootObj->activeInHierarchy()) {
+        Tap(title->rootObj->transform()->Find("PlayButton")->gameObject());
+        Seconds(0.35f);
+    }
+    Tap(main->metaGameButton.Get());
+    Seconds(0.35f);
+    ASSERT_EQ(gm->CurrentState(), GameManager::METAGAME);
+    EXPECT_FALSE(main->rootObj->activeSelf());
+    ASSERT_TRUE(common->homeButtonObj->activeInHierarchy());
+
+    Tap(common->homeButtonObj.Get());
+    Seconds(0.35f);
+    EXPECT_EQ(gm->CurrentState(), GameManager::TITLE);
+    EXPECT_TRUE(main->rootObj->activeSelf());
+    EXPECT_FALSE(common->homeButtonObj->activeSelf());
 }
 
 }  // namespace
