@@ -7,6 +7,8 @@ namespace {
 
 SettingsStore* gCurrent = nullptr;
 bool gWarnedNoStore = false;
+// Open Transaction scopes.
+int gTransactionDepth = 0;
 
 // A write before the application has opened its store (or after it closed it) is a
 // start-up order bug; say so once instead of once per write.
@@ -65,9 +67,23 @@ void Prefs::DeleteAll() {
 }
 
 bool Prefs::Save() {
+    if (gTransactionDepth > 0) return true;
     if (gCurrent) return gCurrent->Save();
     WarnNoStore();
     return false;
+}
+
+bool Prefs::InTransaction() { return gTransactionDepth > 0; }
+
+Prefs::Transaction::Transaction() { ++gTransactionDepth; }
+
+Prefs::Transaction::~Transaction() { Commit(); }
+
+bool Prefs::Transaction::Commit() {
+    if (!open_) return true;
+    open_ = false;
+    if (--gTransactionDepth > 0) return true;
+    return Prefs::Save();
 }
 
 }  // namespace eng

@@ -62,7 +62,33 @@ public:
     static void SetString(std::string_view key, std::string_view value);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
+    // Saves every pending change in one transaction. Inside a Transaction it only
+    // notes the wish and answers true: the outermost Transaction saves once at its end.
     static bool Save();
+
+    // True while a Transaction is open.
+    static bool InTransaction();
+
+    // Writes that the player sees as one event (a result, a purchase, a claimed gift)
+    // belong in one saved transaction, so that a kill at any moment leaves them all
+    // or none. Open one around them: the saves the writers ask for wait, and the
+    // outermost scope saves everything pending once, when Commit() is called or at
+    // its end. Scopes nest; an inner one only counts.
+    //
+    //     { eng::Prefs::Transaction t; AddHavePoint(50, true); SetHighLevel(6, true); }
+    class Transaction {
+    public:
+        Transaction();
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        // Ends the scope now. The outermost scope saves and answers what the store
+        // answered; an inner one answers true. A second call does nothing.
+        bool Commit();
+
+    private:
+        bool open_ = true;
+    };
 };
 
 }  // namespace eng

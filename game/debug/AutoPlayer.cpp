@@ -34,8 +34,6 @@ constexpr float kPressWait = 0.45f;
 // An open spot of the belt, in interface units: no control sits there in play.
 const eng::Vector2 kBeltPoint{375, 760};
 
-double Now() { return eng::World::Current() ? eng::World::Current()->time().unscaledTime : 0; }
-
 bool Contains(const std::vector<eng::ObjectId>& ids, eng::ObjectId id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
@@ -52,8 +50,11 @@ eng::Collider* StrikingTrigger() {
 
 }  // namespace
 
+double AutoPlayer::Now() { return eng::World::Current() ? eng::World::Current()->time().unscaledTime : 0; }
+
 void AutoPlayer::Awake() {
     eng::DontDestroyOnLoad(gameObject());
+    screens_ = MakeAutoPlayScreens();
     runStart_ = Now();
     cpuStart_ = std::clock();
 }
@@ -85,12 +86,48 @@ void AutoPlayer::Say(const std::string& line) {
         std::printf("%s\n", line.c_str());
 }
 
-void AutoPlayer::TapScreen(eng::Vector2 p) {
+eng::Vector2 AutoPlayer::InterfaceToScreen(eng::Vector2 p) {
     eng::UICamera* ui = eng::UICamera::Find();
-    if (!ui || !ui->camera()) return;
+    if (!ui || !ui->camera()) return p;
     const eng::Vector3 s = ui->camera()->WorldToScreenPoint({p.x, p.y, 0});
-    eng::InputScript::BeginTouch(++touchId_, {s.x, s.y});
+    return {s.x, s.y};
+}
+
+void AutoPlayer::TapScreen(eng::Vector2 p) {
+    if (Touching()) return;
+    eng::InputScript::BeginTouch(++touchId_, InterfaceToScreen(p));
     touching_ = true;
+}
+
+void AutoPlayer::TouchDown(eng::Vector2 p) {
+    if (Touching()) return;
+    eng::InputScript::BeginTouch(++touchId_, InterfaceToScreen(p));
+    dragging_ = true;
+    dragAt_ = p;
+}
+
+void AutoPlayer::TouchMove(eng::Vector2 p) {
+    if (!dragging_) return;
+    eng::InputScript::MoveTouch(touchId_, InterfaceToScreen(p));
+    dragAt_ = p;
+}
+
+void AutoPlayer::TouchUp() {
+    if (!dragging_) return;
+    eng::InputScript::EndTouch(touchId_);
+    dragging_ = false;
+}
+
+bool AutoPlayer::PlayScreens() {
+    for (auto& screen : screens_) {
+        if (!screen->InFront(*this)) continue;
+        screen->Play(*this);
+        // The main stage's own patience starts again when the screen lets go.
+        stepStart_ = levelStart_ = Now();
+        waitUntil_ = Now() + kPressWait;
+        return true;
+    }
+    return false;
 }
 
 void AutoPlayer::Tap(const eng::GameObject* target) {
@@ -116,6 +153,9 @@ void AutoPlayer::Update() {
         Finish(false, "");
         return;
     }
+    if (step_ != Step::Boot && PlayScreens()) return;
+    // A drag a screen player left open ends when its screen goes.
+    TouchUp();
     switch (step_) {
         case Step::Boot: {
             GameManager* gm = eng::FindObjectOfType<GameManager>();

@@ -1,9 +1,11 @@
-// Plays the main stage the way a player would, for --autoplay: it presses the
-// title's play buttons, taps while an intact object is under the crusher (now
-// and then letting one through, as people do), waits on the result screen
-// until the coins have counted up and presses next. Every press is a touch
-// through the engine's input, the same path a finger takes. It writes one line
-// per level and a summary, then ends the application.
+// Plays the game the way a player would, for --autoplay: it presses the title's
+// play buttons, taps while an intact object is under the crusher (now and then
+// letting one through, as people do), waits on the result screen until the
+// coins have counted up and presses next. Every other screen is played by its
+// own screen player (AutoPlayScreen.h), which takes the finger while its screen
+// is in front. Every press is a touch through the engine's input, the same path
+// a finger takes. It writes one line per level and a summary, then ends the
+// application.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "engine/math/Math.h"
+#include "game/debug/AutoPlayScreen.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 
@@ -59,6 +62,31 @@ public:
 
     static std::string FormatLevel(const LevelRecord& r);
 
+    // --- For the screen players -------------------------------------------------
+    // Game time that runs while the game is paused too (seconds).
+    static double Now();
+    // A tap: the finger goes down on the object's interface position this frame
+    // and up on the next.
+    void Tap(const eng::GameObject* target);
+    // A tap on an interface position (reference units, 750 x 1334).
+    void TapScreen(eng::Vector2 interfacePoint);
+    // A drag: down, any number of moves (one per frame is what a finger gives),
+    // then up. Positions in interface units.
+    void TouchDown(eng::Vector2 interfacePoint);
+    void TouchMove(eng::Vector2 interfacePoint);
+    void TouchUp();
+    bool Touching() const { return touching_ || dragging_; }
+    // Interface units to screen pixels and back, through the interface camera.
+    static eng::Vector2 InterfaceToScreen(eng::Vector2 interfacePoint);
+    // A line of the run's report.
+    void Say(const std::string& line);
+    // Ends the run as failed, with the reason printed.
+    void Fail(const std::string& why) { Finish(true, why); }
+    // The player's own random choices (seeded by --seed).
+    std::mt19937_64& Rng() { return rng_; }
+    // Levels whose result has been seen so far.
+    int LevelsPlayed() const { return static_cast<int>(records_.size()); }
+
 protected:
     void Awake() override;
     void Update() override;
@@ -66,18 +94,20 @@ protected:
 private:
     enum class Step { Boot, Title, Play, Result, Finished };
 
-    void Tap(const eng::GameObject* target);
-    void TapScreen(eng::Vector2 interfacePoint);
     void ReleaseTouch();
     void UpdateTitle();
     void UpdatePlay();
     void UpdateResult();
     void Finish(bool failed, const std::string& why);
-    void Say(const std::string& line);
     bool ObjectUnderCrusher();
+    // True when a screen player took this frame.
+    bool PlayScreens();
 
     Step step_ = Step::Boot;
     bool touching_ = false;
+    bool dragging_ = false;
+    eng::Vector2 dragAt_{};
+    std::vector<std::shared_ptr<AutoPlayScreen>> screens_;
     int touchId_ = 40;
     double stepStart_ = 0;
     double levelStart_ = 0;

@@ -257,3 +257,32 @@ TEST(PrefsFacade, WithoutAStoreReadsAnswerDefaultsAndWritesAreIgnored) {
     EXPECT_TRUE(Prefs::Save());
     Prefs::SetCurrent(nullptr);
 }
+
+// A transaction's writes reach the disk together at the outermost scope's end, even
+// when each writer asked for its own save on the way.
+TEST_F(SettingsStoreTest, TransactionSavesItsWritesTogetherAtTheOutermostEnd) {
+    auto store = Reopen();
+    Prefs::SetCurrent(store.get());
+    {
+        Prefs::Transaction outer;
+        Prefs::SetInt("COINS", 50);
+        EXPECT_TRUE(Prefs::Save());
+        {
+            Prefs::Transaction inner;
+            Prefs::SetInt("LEVEL", 6);
+            EXPECT_TRUE(inner.Commit());
+        }
+        EXPECT_TRUE(Prefs::InTransaction());
+        // Nothing has reached the file yet: another connection sees no row.
+        EXPECT_EQ(QueryText(store->Path(), "select count(*) from prefs"), "0");
+    }
+    EXPECT_FALSE(Prefs::InTransaction());
+    EXPECT_EQ(QueryText(store->Path(), "select count(*) from prefs"), "2");
+
+    Prefs::Transaction early;
+    Prefs::SetInt("COINS", 80);
+    EXPECT_TRUE(early.Commit());
+    EXPECT_EQ(QueryText(store->Path(), "select value from prefs where key = 'COINS'"), "80");
+    EXPECT_TRUE(early.Commit());
+    Prefs::SetCurrent(nullptr);
+}
