@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "engine/app/Timings.h"
 #include "engine/render/Mesh.h"
 
 namespace eng {
@@ -134,6 +135,9 @@ GLuint GpuResources::TextureFor(const Texture2D* t, uint64_t frame, int& uploads
                        t->pixels().data());
         g.version = t->version();
         uploads++;
+        // The GPU has its own copy now; a picture from a file can be read again.
+        g.resident = t->ReleasePixels();
+        Timings::Mark("uploaded " + t->name);
     }
     if (sampling) {
         const GLint f = t->filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
@@ -176,7 +180,7 @@ void GpuResources::Evict(uint64_t frame) {
         }
     }
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (frame - it->second.lastFrame > kEvictAfterFrames) {
+        if (!it->second.resident && frame - it->second.lastFrame > kEvictAfterFrames) {
             if (bound_.texture == it->second.id) bound_.texture = ~0u;
             gl_.DeleteTextures(1, &it->second.id);
             it = textures_.erase(it);

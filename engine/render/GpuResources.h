@@ -1,7 +1,9 @@
 // The renderer's GPU copies of meshes and textures (engine-private). A copy is
 // made at first use and remade whenever the CPU object's version moves on;
 // copies that go unused for a few seconds are released, since a freed mesh or
-// texture never reports itself. Also holds the 1 x 1 white texture that
+// texture never reports itself. Pictures read from files (the atlases) are the
+// exception: their CPU pixels are dropped once uploaded and their GPU copy
+// stays. Also holds the 1 x 1 white texture that
 // untextured materials sample and the streaming buffer particles are drawn from.
 #pragma once
 
@@ -67,6 +69,9 @@ private:
         FilterMode filter = FilterMode::Bilinear;
         TextureWrapMode wrap = TextureWrapMode::Clamp;
         uint64_t lastFrame = 0;
+        // Its CPU pixels were dropped after the upload: kept on the GPU for
+        // good, since sending it again would mean decoding the file again.
+        bool resident = false;
     };
     void MakeVao(GpuMesh& g);
     void Drop(GpuMesh& g);
