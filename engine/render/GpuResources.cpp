@@ -170,6 +170,30 @@ void GpuResources::Stream(const std::vector<GlVertex>& vertices, const std::vect
     gl_.BufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ibytes), indices.data());
 }
 
+void GpuResources::Upload(GpuMesh& g, const std::vector<GlVertex>& vertices, const std::vector<uint32_t>& indices) {
+    if (!g.vao) {
+        MakeVao(g);
+    } else {
+        gl_.BindVertexArray(g.vao);
+        bound_.vao = g.vao;
+        gl_.BindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    }
+    const size_t vbytes = vertices.size() * sizeof(GlVertex), ibytes = indices.size() * sizeof(uint32_t);
+    if (vbytes <= g.vboBytes) {
+        gl_.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vbytes), vertices.data());
+    } else {
+        gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vbytes), vertices.data(), GL_DYNAMIC_DRAW);
+        g.vboBytes = vbytes;
+    }
+    if (ibytes <= g.iboBytes) {
+        gl_.BufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ibytes), indices.data());
+    } else {
+        gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(ibytes), indices.data(), GL_DYNAMIC_DRAW);
+        g.iboBytes = ibytes;
+    }
+    g.indexCount = static_cast<GLsizei>(indices.size());
+}
+
 void GpuResources::Evict(uint64_t frame) {
     for (auto it = meshes_.begin(); it != meshes_.end();) {
         if (frame - it->second.lastFrame > kEvictAfterFrames) {

@@ -58,6 +58,10 @@ public:
     // Fills the streaming buffer with quads and leaves its VAO bound.
     void Stream(const std::vector<GlVertex>& vertices, const std::vector<uint32_t>& indices);
     void Evict(uint64_t frame);
+    // Buffers of the renderer's own making (baked batches): filled anew, grown
+    // as needed, and released by the renderer.
+    void Upload(GpuMesh& g, const std::vector<GlVertex>& vertices, const std::vector<uint32_t>& indices);
+    void Release(GpuMesh& g) { Drop(g); }
 
     static void Fill(const Mesh& mesh, std::vector<GlVertex>& out);
     static uint8_t ToByte(float v);
