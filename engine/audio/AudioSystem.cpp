@@ -56,7 +56,8 @@ struct AudioSystem::Impl {
     std::string fallbackReason;
     // The background open: asked for, running on `opener`, finished.
     bool openWanted = false;
-    std::thread opener;
+    // An SDL thread: SDL frees what it keeps per thread when its own threads end.
+    SDL_Thread* opener = nullptr;
     std::atomic<bool> openDone{false};
     std::unique_ptr<MixerBackend> opened;
     std::string openedReason;
@@ -149,16 +150,29 @@ struct AudioSystem::Impl {
 
     void StartOpen() {
         openWanted = false;
-        opener = std::thread([this] {
+        opener = SDL_CreateThread(
+            [](void* self) -> int {
+                auto* impl = static_cast<Impl*>(self);
+                impl->opened = MixerBackend::Open(kMaxVoices, impl->openedReason);
+                impl->openDone = true;
+                return 0;
+            },
+            "audio open", this);
+        if (!opener) {  // no thread to spare: open it here, late but not never
             opened = MixerBackend::Open(kMaxVoices, openedReason);
             openDone = true;
-        });
+        }
+    }
+
+    void JoinOpener() {
+        if (opener) SDL_WaitThread(opener, nullptr);
+        opener = nullptr;
     }
 
     // Takes the device the background open got: the sounds already keeping
     // time silently go on on it from where they are.
     void AdoptDevice() {
-        opener.join();
+        JoinOpener();
         openDone = false;
         if (!opened) {
             fallbackReason = openedReason;
@@ -297,7 +311,7 @@ AudioSystem::AudioSystem(World& world, Backend wanted, bool inBackground) : impl
 }
 
 AudioSystem::~AudioSystem() {
-    if (impl_->opener.joinable()) impl_->opener.join();
+    impl_->JoinOpener();
     RemoveSdlEventListener(impl_->listener);
     impl_->world.RemoveSystem(impl_->system);
     for (auto& v : impl_->voices) impl_->End(v);
@@ -308,7 +322,7 @@ AudioSystem::Backend AudioSystem::backend() const { return impl_->mixer ? Backen
 
 bool AudioSystem::WaitForDevice() {
     if (impl_->openWanted) impl_->StartOpen();
-    if (impl_->opener.joinable()) {
+    if (impl_->opener || impl_->openDone) {
         while (!impl_->openDone) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         impl_->AdoptDevice();
     }
