@@ -7,9 +7,11 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 #include "engine/app/FrameClock.h"
+#include "engine/app/ScreenCapture.h"
 #include "engine/app/Timings.h"
 #include "engine/app/WindowBackend.h"
 #include "engine/core/Log.h"
@@ -93,12 +95,14 @@ void Application::HeadlessFrame() {
     if (!options_.timings) {
         world_->Frame(options_.frameTime);
         framesRun_++;
+        ServeCaptureRequest();
         return;
     }
     const auto t0 = std::chrono::steady_clock::now();
     world_->Frame(options_.frameTime);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     framesRun_++;
+    ServeCaptureRequest();
     const bool wasInteractive = Timings::IsInteractive();
     if (!wasInteractive) Timings::Mark("frame " + std::to_string(framesRun_));
     Timings::CheckInteractive();
@@ -215,6 +219,34 @@ bool Application::WriteScreenshot() {
     return true;
 }
 
+void Application::ServeCaptureRequest() {
+    const std::optional<ScreenCapture::Request> r = ScreenCapture::TakeRequest();
+    if (!r) return;
+    if (!window_) {
+        Log::Warning("screen capture: no window, nothing to capture");
+        return;
+    }
+    int w = 0, h = 0;
+    std::vector<uint8_t> px = window_->ReadPixels(w, h);
+    if (px.empty()) {
+        Log::Error("screen capture: the frame could not be read back");
+        return;
+    }
+    for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
+    const int k = r->superSize;
+    if (k > 1) {
+        std::vector<uint8_t> big(px.size() * k * k);
+        for (int y = 0; y < h * k; ++y)
+            for (int x = 0; x < w * k; ++x)
+                std::memcpy(&big[(static_cast<size_t>(y) * w * k + x) * 4], &px[(static_cast<size_t>(y / k) * w + x / k) * 4], 4);
+        px.swap(big);
+        w *= k;
+        h *= k;
+    }
+    const std::filesystem::path path = options_.dataDir / r->fileName;
+    if (!WritePng(path, w, h, px.data())) Log::Error("screen capture: could not write '" + path.string() + "'");
+}
+
 int Application::RunWindowed() {
     std::string why;
     if (!OpenWindow(&why)) {
@@ -248,6 +280,7 @@ int Application::RunWindowed() {
         world_->Frame(shot ? options_.frameTime : real);  // renders in its last phase
         const double frameMs = std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count();
         framesRun_++;
+        ServeCaptureRequest();
         if (shot && framesRun_ == limit) {
             code = WriteScreenshot() ? 0 : 1;
             break;

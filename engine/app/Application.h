@@ -99,6 +99,8 @@ private:
     void HeadlessFrame();
     bool WriteScreenshot();
     void PrintTimings();
+    // Writes or drops a capture the game asked for during the last frame.
+    void ServeCaptureRequest();
 
     AppOptions options_;
     std::unique_ptr<WindowBackend> window_;

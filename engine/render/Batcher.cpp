@@ -14,6 +14,8 @@ namespace eng {
 namespace {
 
 const std::string kCutoff = "_Cutoff";
+// Effects that grow and shrink with their object get per-draw values.
+const std::string kScaling = "_Scaling";
 
 // How far back a transparent draw looks for a run to join.
 constexpr size_t kLookBack = 8;
@@ -106,6 +108,7 @@ BatchState StateOf(const DrawItem& item) {
 bool Batchable(const DrawItem& item) {
     const MeshRenderer* r = item.renderer;
     if (!r || r->onWillRenderObject || !r->mesh || r->mesh->vertexCount() > kMaxBatchedVertices) return false;
+    if (item.material->HasProperty(kScaling)) return false;
     // Vertex colours hold 0..1: a brighter tint keeps its own draw.
     const Color& c = item.material->color;
     return c.r >= 0 && c.r <= 1 && c.g >= 0 && c.g <= 1 && c.b >= 0 && c.b <= 1 && c.a >= 0 && c.a <= 1;

@@ -7,7 +7,8 @@
 // (the object's transform, the material's colour and texture offset) is baked
 // into the vertices on the CPU: positions and normals in world space, UVs
 // offset, vertex colours tinted. Small meshes only: a big mesh draws on its
-// own, with its transform on the GPU.
+// own, with its transform on the GPU, and so does a material with per-draw
+// values ("_Scaling" effects).
 //
 // Order: opaque draws are grouped by state within a render queue, front to
 // back inside a group (the depth test makes their order free). Transparent

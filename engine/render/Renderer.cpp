@@ -5,6 +5,12 @@
 //   3. per-camera drawing: viewport, clear, opaque then transparent runs
 //   4. batches: runs of draws baked into one buffer, kept while unchanged
 //   5. particles: camera-facing quads streamed each frame
+//
+// A transparent or unlit material that carries "_Scaling" is drawn by the
+// scaled program: each vertex is moved, in the camera's space ("_Camera",
+// back with "_CameraInv"), away from "_Center" by "_Scaling" per axis. Effects
+// simulated in world space use it to grow and shrink with their object
+// (the game's ParticleScaling hands the four values over before each draw).
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
@@ -53,6 +59,34 @@ void main() {
 }
 )";
 
+const char* kScaledVertexBody = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUV;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uMVP;
+uniform mat3 uNormalMat;
+uniform vec4 uMainTexST;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform vec4 uCenter;
+uniform vec4 uScaling;
+uniform mat4 uCamera;
+uniform mat4 uCameraInv;
+out vec3 vNormal;
+out vec2 vUV;
+out vec4 vColor;
+void main() {
+    vec4 view = uCamera * (uModel * vec4(aPos, 1.0));
+    vec3 centre = (uCamera * vec4(uCenter.xyz, 1.0)).xyz;
+    view.xyz = centre + (view.xyz - centre) * uScaling.xyz;
+    gl_Position = uViewProj * (uCameraInv * view);
+    vNormal = uNormalMat * aNormal;
+    vUV = aUV * uMainTexST.xy + uMainTexST.zw;
+    vColor = aColor;
+}
+)";
+
 // Lit: half-Lambert, squared (soft, with a gentle terminator), on top of the
 // ambient colour, so a bright flat colour stays itself on the shaded side.
 const char* kFragmentBody = R"(
@@ -89,7 +123,13 @@ struct Program {
     float sentCutoff = -1;
     GLint mvp = -1, normalMat = -1, mainTexST = -1, tex = -1, color = -1, lit = -1, toLight = -1, lightColor = -1,
           ambient = -1, cutoff = -1;
+    // The scaled program's own inputs.
+    GLint model = -1, viewProj = -1, center = -1, scaling = -1, camera = -1, cameraInv = -1;
 };
+
+const std::string kScalingName = "_Scaling";
+
+bool Scaled(const Material& m) { return m.shader() != Material::Shader::Lit && m.HasProperty(kScalingName); }
 
 }  // namespace
 
@@ -100,6 +140,7 @@ struct Renderer::Impl {
     // [lit][cut-out]: only materials with a "_Cutoff" get the shader that may
     // discard, so every other draw keeps the early depth test.
     Program programs[2][2];
+    Program scaledProgram;
     GlBindings bound;
     GpuResources gpu{gl, bound};
     std::vector<GlVertex> scratch;
@@ -124,7 +165,7 @@ struct Renderer::Impl {
 
     ~Impl();
     bool Init(std::string* error);
-    bool Build(Program& p, bool lit, bool cutout, std::string* error);
+    bool Build(Program& p, bool lit, bool cutout, std::string* error, const char* vertexBody = kVertexBody);
     Program& ProgramFor(const Material& m);
     GLuint Compile(GLenum type, const std::string& src, std::string* error);
 
@@ -136,6 +177,7 @@ struct Renderer::Impl {
     void EvictBatches();
     void DrawParticles(const Camera& cam, const DrawItem& item, const Matrix4& viewProj);
     void UseMaterial(const Material& m, const Matrix4& model);
+    void SendScaling(const Material& m, const Matrix4& model, const Matrix4& viewProj);
     void SetBlend(int mode);
     void SetDepthWrite(bool on);
     void SetCull(int mode);
@@ -150,6 +192,7 @@ Renderer::Impl::~Impl() {
     for (auto& pair : programs)
         for (Program& p : pair)
             if (p.id) gl.DeleteProgram(p.id);
+    if (scaledProgram.id) gl.DeleteProgram(scaledProgram.id);
 }
 
 GLuint Renderer::Impl::Compile(GLenum type, const std::string& src, std::string* error) {
@@ -169,9 +212,9 @@ GLuint Renderer::Impl::Compile(GLenum type, const std::string& src, std::string*
     return s;
 }
 
-bool Renderer::Impl::Build(Program& p, bool lit, bool cutout, std::string* error) {
+bool Renderer::Impl::Build(Program& p, bool lit, bool cutout, std::string* error, const char* vertexBody) {
     const std::string header = es ? "#version 300 es\n" : "#version 330 core\n";
-    const GLuint vs = Compile(GL_VERTEX_SHADER, header + kVertexBody, error);
+    const GLuint vs = Compile(GL_VERTEX_SHADER, header + vertexBody, error);
     const GLuint fs =
         vs ? Compile(GL_FRAGMENT_SHADER, header + (cutout ? "#define CUTOUT\n" : "") + kFragmentBody, error) : 0;
     if (!vs || !fs) {
@@ -202,6 +245,12 @@ bool Renderer::Impl::Build(Program& p, bool lit, bool cutout, std::string* error
     p.lightColor = gl.GetUniformLocation(p.id, "uLightColor");
     p.ambient = gl.GetUniformLocation(p.id, "uAmbient");
     p.cutoff = gl.GetUniformLocation(p.id, "uCutoff");
+    p.model = gl.GetUniformLocation(p.id, "uModel");
+    p.viewProj = gl.GetUniformLocation(p.id, "uViewProj");
+    p.center = gl.GetUniformLocation(p.id, "uCenter");
+    p.scaling = gl.GetUniformLocation(p.id, "uScaling");
+    p.camera = gl.GetUniformLocation(p.id, "uCamera");
+    p.cameraInv = gl.GetUniformLocation(p.id, "uCameraInv");
     gl.UseProgram(p.id);
     gl.Uniform1i(p.tex, 0);
     gl.Uniform1i(p.lit, lit ? 1 : 0);
@@ -221,6 +270,8 @@ bool Renderer::Impl::Init(std::string* error) {
     for (int lit = 0; lit < 2; ++lit)
         for (int cutout = 0; cutout < 2; ++cutout)
             if (!Build(programs[lit][cutout], lit == 1, cutout == 1, error)) return false;
+    // Effects keep the cut-out: their soft edges fade out to nothing.
+    if (!Build(scaledProgram, false, /*cutout=*/true, error, kScaledVertexBody)) return false;
 
     gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -274,6 +325,7 @@ void Renderer::Impl::SetCull(int mode) {
 
 Program& Renderer::Impl::ProgramFor(const Material& m) {
     static const std::string kCutoff = "_Cutoff";
+    if (Scaled(m)) return scaledProgram;
     return programs[m.shader() == Material::Shader::Lit ? 1 : 0][m.GetFloat(kCutoff) > 0 ? 1 : 0];
 }
 
@@ -326,6 +378,19 @@ void Renderer::Impl::UseMaterial(const Material& m, const Matrix4& model) {
     }
 }
 
+void Renderer::Impl::SendScaling(const Material& m, const Matrix4& model, const Matrix4& viewProj) {
+    static const std::string kCenter = "_Center", kCamera = "_Camera", kCameraInv = "_CameraInv";
+    const Program& p = scaledProgram;
+    const Vector4 centre = m.GetVector(kCenter), scaling = m.GetVector(kScalingName);
+    const Matrix4 cam = m.GetMatrix(kCamera), inv = m.GetMatrix(kCameraInv);
+    gl.UniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(model));
+    gl.UniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    gl.Uniform4f(p.center, centre.x, centre.y, centre.z, centre.w);
+    gl.Uniform4f(p.scaling, scaling.x, scaling.y, scaling.z, scaling.w);
+    gl.UniformMatrix4fv(p.camera, 1, GL_FALSE, glm::value_ptr(cam));
+    gl.UniformMatrix4fv(p.cameraInv, 1, GL_FALSE, glm::value_ptr(inv));
+}
+
 void Renderer::Impl::ApplyClip(const Camera& cam, const MeshRenderer* r, const Rect& vp) {
     Rect box = vp;
     if (r && r->clipRect()) {
@@ -357,6 +422,7 @@ void Renderer::Impl::Draw(const Camera& cam, const DrawItem& item, const Matrix4
     const Program& p = ProgramFor(*m);
     const Matrix4 mvp = viewProj * model;
     gl.UniformMatrix4fv(p.mvp, 1, GL_FALSE, glm::value_ptr(mvp));
+    if (&p == &scaledProgram) SendScaling(*m, model, viewProj);
     SetCull(m->doubleSided ? 0 : (glm::determinant(glm::mat3(model)) < 0 ? 2 : 1));
     const bool clipped = r->clipRect().has_value();
     if (clipped) ApplyClip(cam, r, vp);
@@ -374,6 +440,7 @@ void Renderer::Impl::Draw(const Camera& cam, const DrawItem& item, const Matrix4
 
 void Renderer::Impl::DrawParticles(const Camera& cam, const DrawItem& item, const Matrix4& viewProj) {
     ParticleSystem* ps = item.particles;
+    if (ps->onWillRenderObject) ps->onWillRenderObject(*ps, cam);
     const auto& parts = ps->particles();
     if (parts.empty()) return;
     const Transform* ct = cam.transform();
@@ -408,10 +475,12 @@ void Renderer::Impl::DrawParticles(const Camera& cam, const DrawItem& item, cons
         const uint32_t idx[6] = {b, b + 1, b + 2, b, b + 2, b + 3};
         std::memcpy(&scratchIndices[i * 6], idx, sizeof idx);
     }
-    const Material& m = *item.material;
+    // The hook may have given the system a material of its own.
+    const Material& m = ps->material ? *ps->material : *item.material;
     UseMaterial(m, Matrix4(1.0f));
     const Program& p = ProgramFor(m);
     gl.UniformMatrix4fv(p.mvp, 1, GL_FALSE, glm::value_ptr(viewProj));
+    if (&p == &scaledProgram) SendScaling(m, Matrix4(1.0f), viewProj);
     SetCull(0);
     gpu.Stream(scratch, scratchIndices);
     gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(scratchIndices.size()), GL_UNSIGNED_INT, nullptr);
