@@ -315,7 +315,9 @@ void ScrollManager::StateScrollCheck() {
             if (touch->CheckTouchInArea(centre, size, 0)) isTouch = true;
         }
     }
-    // 3, 4. It lifts, or it has travelled far enough to scroll.
+    // 3, 4. It lifts, or it has travelled far enough to scroll; the travel that
+    // starts the scroll does not move the content.
+    bool starting = false;
     if (touch->CheckTouchUp(0)) {
         isTouch = false;
         if (!autoScrollAnchor.empty()) {
@@ -324,10 +326,10 @@ void ScrollManager::StateScrollCheck() {
         }
     } else if (isTouch && !isScroll && touch->CheckTouchMove(0)) {
         const eng::Vector2 travel = touch->MoveVec2Length(0);
-        if (travel.x >= effectiveNeedLength.x && travel.y >= effectiveNeedLength.y) isScroll = true;
+        if (travel.x >= effectiveNeedLength.x && travel.y >= effectiveNeedLength.y) isScroll = starting = true;
     }
     // 5. While dragging, the content follows the finger's last movement.
-    if (isTouch && isScroll) {
+    if (isTouch && isScroll && !starting) {
         const Vector3 d = touch->GetMouseDeltaPos();
         if (scrollTypeVertical == UP) accele.y = d.y;
         if (scrollTypeVertical == DOWN) accele.y = -d.y;
