@@ -33,7 +33,6 @@ namespace {
 
 // ---- Layout ----------------------------------------------------------------------------------------------------
 
-constexpr Vector3 kCentre{375, 667, 0};
 const Color kBackdrop = Color::Bytes(112, 96, 214);
 const Color kShade = Color(0.12f, 0.12f, 0.2f, 0.55f);
 
@@ -53,12 +52,7 @@ constexpr float kPanelZ = 800;
 template <class F>
 game::SpriteButtonController* Control(const char* name, const std::string& sprite, Vector3 pos, Transform* parent,
                                       float scale, game::SkinSelectScene* shop, F call) {
-    eng::Ref<game::SkinSelectScene> self = shop;
-    return MakeButton(name, sprite, pos, parent, 30,
-                      [self, call] {
-                          if (game::SkinSelectScene* s = self.Get()) call(*s);
-                      },
-                      scale);
+    return MakeScreenButton(name, sprite, pos, parent, 30, scale, shop, call);
 }
 
 // A shade over a control: shown while the control has nothing to do.
@@ -196,7 +190,7 @@ void BuildControls(game::SkinSelectScene* shop, Transform* ui) {
     bottom->transform()->SetLocalPosition({0, 0, 110});
     auto* anchor = bottom->AddComponent<eng::UIAnchor>();
     anchor->anchorPoint = eng::Anchor::LowerCenter;
-    anchor->offset = {0, kCentre.y};
+    anchor->offset = {0, kScreenCentre.y};
     Transform* b = bottom->transform();
     const float y = game::SkinSelectScene::BUY_BUTTON_Y, z = game::SkinSelectScene::BUY_BUTTON_Z;
 
@@ -253,7 +247,7 @@ eng::ParticleSystem* BuildUnlockEffect(Transform* ui) {
 
 void BuildSkinShop(game::SkinSelectScene* shop) {
     GameObject* uiGo = GameObject::Create("ShopInterface", shop->rootObj->transform());
-    uiGo->transform()->SetLocalPosition(kCentre);
+    uiGo->transform()->SetLocalPosition(kScreenCentre);
     Transform* ui = uiGo->transform();
     eng::SlicedSprite* back = MakeCover("ShopBack", kBackdrop, ui, -30);
     back->transform()->SetLocalPosition({0, 0, kPanelZ + 50});

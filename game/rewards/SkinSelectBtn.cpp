@@ -100,12 +100,8 @@ void SkinSelectBtn::SetData(int _no, int _skinNo, BtnCallBack _btnCallBack, bool
     if (!skinObj && skinCreateAnchor) {
         if (CrusherListManager* list = CrusherListManager::Instance()) {
             if (CrusherScript* crusher = list->InstantiateObj(skinNo)) {
-                eng::Transform* t = crusher->transform();
-                t->SetParent(skinCreateAnchor.Get(), false);
-                t->SetLocalPosition(crusher->shopButtonLocalPos);
-                t->SetLocalEulerAngles(crusher->shopButtonLocalEulerAngles);
-                t->SetLocalScale(crusher->shopButtonLocalScale);
-                crusher->ShowOnInterface();
+                crusher->ShowOnInterface(skinCreateAnchor.Get(), crusher->shopButtonLocalPos,
+                                         crusher->shopButtonLocalEulerAngles, crusher->shopButtonLocalScale);
                 skinObj = crusher;
             }
         }

@@ -54,12 +54,8 @@ void SkinSelectManager::SetSkin(int _no) {
     }
     CrusherScript* crusher = list->InstantiateObj(_no);
     if (!crusher || !washerCreateAnchor) return;
-    eng::Transform* t = crusher->transform();
-    t->SetParent(washerCreateAnchor.Get(), false);
-    t->SetLocalPosition(crusher->shopSampleLocalPos);
-    t->SetLocalEulerAngles(crusher->shopSampleLocalEulerAngles);
-    t->SetLocalScale(crusher->shopSampleLocalScale);
-    crusher->ShowOnInterface();
+    crusher->ShowOnInterface(washerCreateAnchor.Get(), crusher->shopSampleLocalPos,
+                             crusher->shopSampleLocalEulerAngles, crusher->shopSampleLocalScale);
     skinObjects[_no] = crusher;
 }
 

@@ -25,7 +25,13 @@ void PutOnLayer(eng::GameObject* go, int layer) {
 }
 }  // namespace
 
-void CrusherScript::ShowOnInterface() {
+void CrusherScript::ShowOnInterface(eng::Transform* parent, const eng::Vector3& localPos,
+                                    const eng::Vector3& localEuler, const eng::Vector3& localScale) {
+    eng::Transform* t = transform();
+    t->SetParent(parent, false);
+    t->SetLocalPosition(localPos);
+    t->SetLocalEulerAngles(localEuler);
+    t->SetLocalScale(localScale);
     if (eng::GameObject* part = obj.Get()) {
         if (auto* box = part->GetComponent<eng::BoxCollider>()) box->SetEnabled(false);
         if (auto* body = part->GetComponent<eng::Rigidbody>()) body->SetEnabled(false);

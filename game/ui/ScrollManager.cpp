@@ -120,11 +120,12 @@ void ScrollManager::SetEndAnchorPos(const Vector3& _localPos) {
 
 // ---------------------------------------------------------------- moves
 
-int ScrollManager::ClampAnchor(int _anchorNo) const {
+const Vector3* ScrollManager::Anchor(int _anchorNo) const {
     const int n = static_cast<int>(autoScrollAnchor.size());
-    if (_anchorNo >= 0 && _anchorNo < n) return _anchorNo;
+    if (_anchorNo >= 0 && _anchorNo < n) return &autoScrollAnchor[_anchorNo];
     eng::Log::Warning("アンカーがありません");
-    return _anchorNo < 0 ? 0 : n - 1;
+    if (n == 0) return nullptr;
+    return &autoScrollAnchor[_anchorNo < 0 ? 0 : n - 1];
 }
 
 void ScrollManager::GlideTo(const Vector3& target) {
@@ -139,11 +140,7 @@ void ScrollManager::ForcingMove(const Vector3& _pos) {
 
 void ScrollManager::ForcingMove(int _anchorNo) {
     Start();
-    if (autoScrollAnchor.empty()) {
-        eng::Log::Warning("アンカーがありません");
-        return;
-    }
-    GlideTo(autoScrollAnchor[ClampAnchor(_anchorNo)]);
+    if (const Vector3* anchor = Anchor(_anchorNo)) GlideTo(*anchor);
 }
 
 void ScrollManager::MovePos(const Vector3& _pos) {
@@ -158,11 +155,7 @@ void ScrollManager::MovePos(float _x, float _y, float _z) {
 
 void ScrollManager::MovePos(int _anchorNo) {
     Start();
-    if (autoScrollAnchor.empty()) {
-        eng::Log::Warning("アンカーがありません");
-        return;
-    }
-    SetContentPos(autoScrollAnchor[ClampAnchor(_anchorNo)]);
+    if (const Vector3* anchor = Anchor(_anchorNo)) SetContentPos(*anchor);
 }
 
 void ScrollManager::SetAutoScrollAnchor(const std::vector<eng::Transform*>& _checkObj) {

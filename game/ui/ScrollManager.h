@@ -151,8 +151,9 @@ private:
     int PageTarget(bool sameAnchorOnly) const;
     eng::Vector3 ContentPos() const;
     void SetContentPos(const eng::Vector3& p);
-    int ClampAnchor(int _anchorNo) const;
-    eng::Vector3 LengthOrOne() const;
+    // Anchor `_anchorNo`, or the first or last one (logged) for a number out of
+    // range; null when there are none.
+    const eng::Vector3* Anchor(int _anchorNo) const;
     float AxisLength(int axis) const;
 
     bool started_ = false;

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "content/GameContent.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/PublisherSdk.h"
 #include "engine/prefs/SettingsStore.h"
@@ -36,6 +35,7 @@
 #include "game/ui/DMButton.h"
 #include "game/ui/ScrollManager.h"
 #include "game/ui/SpriteButtonController.h"
+#include "support/GameBoot.h"
 #include "support/Headless.h"
 #include "support/SaveRecorder.h"
 #include "support/TempDir.h"
@@ -52,21 +52,8 @@ protected:
     // A fresh application on the temp folder's store; `save` writes the saved
     // state the player comes back with.
     void Boot(const std::function<void()>& save = {}) {
-        app.reset();
-        eng::AppOptions o = testing_support::QuietOptions();
-        o.inMemoryStore = false;
-        o.dataDir = dir.path();
-        app = std::make_unique<eng::Application>(o);
-        if (save) save();
-        content::RegisterGameContent();
-        ASSERT_TRUE(app->Boot(content::kBootScene));
-        ASSERT_TRUE(app->RunUntil(
-            [] {
-                auto* main = eng::FindObjectOfType<MainScene>();
-                auto* sm = eng::FindObjectOfType<SceneManager>();
-                return main && main->initCount > 0 && sm && !sm->GetFadeFlg();
-            },
-            300));
+        testing_support::BootGameToTitle(app, dir.path(), save);
+        if (::testing::Test::HasFatalFailure()) return;
         main = MainScene::Instance();
         shop = SkinSelectScene::Instance();
         ASSERT_NE(shop, nullptr);

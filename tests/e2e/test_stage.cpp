@@ -40,6 +40,7 @@
 #include "game/stage/ResultManager.h"
 #include "game/stage/StageData.h"
 #include "game/stage/StageManager.h"
+#include "support/GameBoot.h"
 #include "support/Headless.h"
 #include "support/SaveRecorder.h"
 
@@ -80,21 +81,8 @@ protected:
     // A fresh application on the temp folder's store; `save` writes the saved
     // state the player comes back with.
     void Boot(const std::function<void()>& save = {}) {
-        app.reset();
-        eng::AppOptions o = testing_support::QuietOptions();
-        o.inMemoryStore = false;
-        o.dataDir = dir.path();
-        app = std::make_unique<eng::Application>(o);
-        if (save) save();
-        content::RegisterGameContent();
-        ASSERT_TRUE(app->Boot(content::kBootScene));
-        ASSERT_TRUE(app->RunUntil(
-            [] {
-                auto* main = eng::FindObjectOfType<MainScene>();
-                auto* sm = eng::FindObjectOfType<SceneManager>();
-                return main && main->initCount > 0 && sm && !sm->GetFadeFlg();
-            },
-            300));
+        testing_support::BootGameToTitle(app, dir.path(), save);
+        if (::testing::Test::HasFatalFailure()) return;
         main = MainScene::Instance();
         ASSERT_NE(main, nullptr);
         ASSERT_NE(ControllerManager::Instance()->CrusherObj(), nullptr) << "no crusher was placed";
