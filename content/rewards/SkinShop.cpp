@@ -12,7 +12,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/UIAnchor.h"
 #include "engine/ui/UIMask.h"
 #include "game/rewards/SkinSelectManager.h"
 #include "game/stage/ResultCoin.h"
@@ -183,15 +182,9 @@ void BuildList(game::SkinSelectScene* shop, Transform* ui) {
 // ---- Controls --------------------------------------------------------------------------------------------------
 
 void BuildControls(game::SkinSelectScene* shop, Transform* ui) {
-    // The controls ride the bottom edge; at the reference shape this holder sits
-    // on the centre, so their positions read like the rest of the screen's. They
-    // stand just behind the message box's touch block (z 0).
-    GameObject* bottom = GameObject::Create("BottomControls", ui);
-    bottom->transform()->SetLocalPosition({0, 0, 110});
-    auto* anchor = bottom->AddComponent<eng::UIAnchor>();
-    anchor->anchorPoint = eng::Anchor::LowerCenter;
-    anchor->offset = {0, kScreenCentre.y};
-    Transform* b = bottom->transform();
+    // The controls keep to the bottom edge, just behind the message box's touch
+    // block (z 0).
+    Transform* b = MakeEdgeGroup("BottomControls", ScreenEdge::Bottom, ui, 110);
     const float y = game::SkinSelectScene::BUY_BUTTON_Y, z = game::SkinSelectScene::BUY_BUTTON_Z;
 
     game::SpriteButtonController* buy =
