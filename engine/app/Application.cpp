@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 #include "engine/app/FrameClock.h"
@@ -12,6 +13,7 @@
 #include "engine/app/RunRecorder.h"
 #include "engine/app/RunReplayer.h"
 #include "engine/app/Settings.h"
+#include "engine/app/ScreenCapture.h"
 #include "engine/app/WindowBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -152,6 +154,7 @@ void Application::StepFrame(float dt) {
     }
     world_->Frame(dt);
     framesRun_++;
+    ServeCaptureRequest();
     if (recorder_) recorder_->AfterFrame(dt, *world_, *store_);
     if (replayer_ && !replayer_->AfterFrame(*world_, *store_)) quit_ = true;
 }
@@ -281,6 +284,34 @@ bool Application::WriteScreenshot() {
         std::printf("screenshot: %s (%d x %d, after %lld frames)\n", options_.screenshotPath.string().c_str(), w, h,
                     static_cast<long long>(framesRun_));
     return true;
+}
+
+void Application::ServeCaptureRequest() {
+    const std::optional<ScreenCapture::Request> r = ScreenCapture::TakeRequest();
+    if (!r) return;
+    if (!window_) {
+        Log::Warning("screen capture: no window, nothing to capture");
+        return;
+    }
+    int w = 0, h = 0;
+    std::vector<uint8_t> px = window_->ReadPixels(w, h);
+    if (px.empty()) {
+        Log::Error("screen capture: the frame could not be read back");
+        return;
+    }
+    for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
+    const int k = r->superSize;
+    if (k > 1) {
+        std::vector<uint8_t> big(px.size() * k * k);
+        for (int y = 0; y < h * k; ++y)
+            for (int x = 0; x < w * k; ++x)
+                std::memcpy(&big[(static_cast<size_t>(y) * w * k + x) * 4], &px[(static_cast<size_t>(y / k) * w + x / k) * 4], 4);
+        px.swap(big);
+        w *= k;
+        h *= k;
+    }
+    const std::filesystem::path path = options_.dataDir / r->fileName;
+    if (!WritePng(path, w, h, px.data())) Log::Error("screen capture: could not write '" + path.string() + "'");
 }
 
 int Application::RunWindowed() {

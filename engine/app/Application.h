@@ -123,6 +123,8 @@ private:
     // One frame through the recorder or the replayer.
     void StepFrame(float dt);
     void ApplyAppEvent(WindowEvent event);
+    // Writes or drops a capture the game asked for during the last frame.
+    void ServeCaptureRequest();
 
     AppOptions options_;
     std::unique_ptr<WindowBackend> window_;
