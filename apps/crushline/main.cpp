@@ -16,8 +16,11 @@
 #include "engine/app/Application.h"
 #include "engine/app/Recording.h"
 #include "engine/app/RunReplayer.h"
+#include "engine/app/Timings.h"
+#include "engine/render/Texture.h"
 #include "game/debug/AutoPlayer.h"
 #include "game/debug/DebugManager.h"
+#include "game/flow/TitleScene.h"
 
 namespace {
 // "--frames -5" or "--frames abc" should say what is wrong in plain words.
@@ -81,6 +84,7 @@ int main(int argc, char** argv) {
     long long autoplay = -1;
     std::string recordFile;
     std::string replayFile;
+    bool timings = false;
 
     auto* headlessFlag =
         cli.add_flag("--headless", headless, "Run without a window, with a fixed frame time and no sound");
@@ -121,8 +125,14 @@ int main(int argc, char** argv) {
         ->excludes("--window")
         ->excludes("--screenshot");
     cli.set_version_flag("--version", std::string("crushline ") + content::kGameVersion);
+    cli.add_flag("--timings", timings,
+                 "Print each start-up phase, when the title first takes a tap and the frame figures at the end");
     CLI11_PARSE(cli, argc, argv);
+    eng::Timings::Enable(timings);
+    eng::Timings::Mark("command line read");
 
+    // A game that draws reads its atlases in the background from the start.
+    if (!headless) eng::Texture2D::SetDecodeAhead(true);
     content::RegisterGameContent();
     std::shared_ptr<eng::Recording> replay;
     if (!replayFile.empty()) {
@@ -157,6 +167,9 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    eng::Timings::Mark("game data loaded");
+    eng::Timings::WatchInteractive(game::TitleScene::AcceptsTap);
+    options.timings = timings;
     options.headless = headless;
     options.seed = seed;
     options.dataDir = dataDir;

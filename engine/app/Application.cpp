@@ -1,6 +1,9 @@
 #include "engine/app/Application.h"
 
 #include <SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <chrono>
 #include <cmath>
@@ -14,6 +17,7 @@
 #include "engine/app/RunReplayer.h"
 #include "engine/app/Settings.h"
 #include "engine/app/ScreenCapture.h"
+#include "engine/app/Timings.h"
 #include "engine/app/WindowBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -51,6 +55,13 @@ void PutEntry(SettingsStore& store, const PrefEntry& e) {
 
 Application::Application(AppOptions options) : options_(std::move(options)), previous_(gApp) {
     gApp = this;
+#if defined(__GLIBC__)
+    // Big blocks (decoded pictures, sounds) go straight back to the system when
+    // freed; glibc would otherwise raise this bar after the first such free and
+    // keep the next ones in the heap for good.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+    if (options_.timings) Timings::Enable(true);
     if (options_.replay) {
         const RecordingHeader& h = options_.replay->header;
         options_.seed = h.seed;
@@ -70,12 +81,14 @@ Application::Application(AppOptions options) : options_(std::move(options)), pre
         for (const PrefEntry& e : options_.replay->header.store) PutEntry(*store_, e);
     }
     Prefs::SetCurrent(store_.get());
+    Timings::Mark("settings store opened");
     world_ = std::make_unique<World>();
     InstallEngineServices(*world_);
     Input::SetDevelopmentKeysEnabled(options_.debug);
     if (!options_.recordPath.empty() && !replayer_) {
         recorder_ = RunRecorder::Create(options_.recordPath, &recordError_);
     }
+    Timings::Mark("engine services");
 }
 
 Application::~Application() {
@@ -127,7 +140,9 @@ bool Application::Boot(const std::string& firstScene) {
         Screen::SetSize(h.screenWidth, h.screenHeight);
         replayer_->Begin(*world_);
     }
-    return world_->LoadSceneNow(firstScene);
+    const bool ok = world_->LoadSceneNow(firstScene);
+    Timings::Mark("first scene built");
+    return ok;
 }
 
 const ReplayResult* Application::replayResult() const { return replayer_ ? &replayer_->result() : nullptr; }
@@ -164,13 +179,33 @@ void Application::RunFrame(float dt) {
 }
 
 void Application::RunFrames(int64_t n) {
-    for (int64_t i = 0; i < n && !quit_; ++i) StepFrame(options_.frameTime);
+    for (int64_t i = 0; i < n && !quit_; ++i) HeadlessFrame();
+}
+
+void Application::HeadlessFrame() {
+    if (!options_.timings) {
+        StepFrame(options_.frameTime);
+        return;
+    }
+    const auto t0 = std::chrono::steady_clock::now();
+    const int64_t before = framesRun_;
+    StepFrame(options_.frameTime);
+    if (framesRun_ == before) return;  // the replay is over
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    const bool wasInteractive = Timings::IsInteractive();
+    if (!wasInteractive) Timings::Mark("frame " + std::to_string(framesRun_));
+    Timings::CheckInteractive();
+    Timings::AddFrame({ms, 0, 0, wasInteractive});
+}
+
+void Application::PrintTimings() {
+    if (options_.timings) std::fputs(Timings::Report().c_str(), stdout);
 }
 
 bool Application::RunUntil(const std::function<bool()>& done, int64_t maxFrames) {
     for (int64_t i = 0; i < maxFrames && !quit_; ++i) {
         if (done()) return true;
-        StepFrame(options_.frameTime);
+        HeadlessFrame();
     }
     return done();
 }
@@ -206,13 +241,18 @@ bool Application::OpenWindow(std::string* error) {
         window_.reset();
         return false;
     }
+    Timings::Mark("window, GL context and renderer");
     Screen::SetSize(window_->drawableWidth(), window_->drawableHeight());
     if (!shot) {
         // A played window reaches the real device: rumble, the browser.
         Device::OpenHaptics();
         Device::SetSystemServicesEnabled(true);
     }
-    renderSystem_ = world_->AddSystem(FramePhase::Render, [this] { window_->renderer().Render(); });
+    renderSystem_ = world_->AddSystem(FramePhase::Render, [this] {
+        const auto t0 = std::chrono::steady_clock::now();
+        window_->renderer().Render();
+        lastRenderMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    });
     return true;
 }
 
@@ -345,16 +385,24 @@ int Application::RunWindowed() {
             if (recorder_) recorder_->NoteScreen(dw, dh);
         }
 
-        float real = clock.Tick(Clock::now());
+        const auto frameStart = Clock::now();
+        float real = clock.Tick(frameStart);
         if (recorder_) real = WholeMicroseconds(real);
+        lastRenderMs_ = 0;
         const int64_t before = framesRun_;
         StepFrame(shot ? options_.frameTime : real);  // renders in its last phase
         if (framesRun_ == before) break;  // the replay is over
+        const double frameMs = std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count();
         if (shot && framesRun_ == limit) {
             code = WriteScreenshot() ? 0 : 1;
             break;
         }
         window_->Present();
+        const bool wasInteractive = Timings::IsInteractive();
+        if (!wasInteractive) Timings::Mark("frame " + std::to_string(framesRun_) + " shown");
+        Timings::CheckInteractive();
+        Timings::AddFrame({frameMs - lastRenderMs_, lastRenderMs_, window_->renderer().stats().drawCalls,
+                           wasInteractive});
 
         if (!shot) {
             const auto at = clock.NextFrameAt(Clock::now(), gTargetFrameRate);
@@ -368,6 +416,7 @@ int Application::RunWindowed() {
     // A game that quits before the last frame still leaves its screenshot.
     if (shot && framesRun_ < limit) code = framesRun_ > 0 && WriteScreenshot() ? 0 : 1;
     Shutdown();
+    PrintTimings();
     return code;
 }
 
@@ -376,11 +425,12 @@ int Application::Run() {
     const double cpu0 = CpuSeconds();
     const double simulated0 = world_->time().unscaledTime;
     if (options_.frames < 0) {
-        while (!quit_) StepFrame(options_.frameTime);
+        while (!quit_) HeadlessFrame();
     } else {
         RunFrames(options_.frames);
     }
     Shutdown();
+    PrintTimings();
     if (!options_.quiet)
         std::printf("headless run: %lld frames, %.2f simulated seconds, %.3f CPU seconds\n",
                     static_cast<long long>(framesRun_), world_->time().unscaledTime - simulated0,

@@ -150,6 +150,9 @@ TEST(ReplayE2E, EditedRecordingsReplayOrAreRefusedClearly) {
         const size_t at = t.find(from);
         return at == std::string::npos ? std::string() : t.replace(at, from.size(), to);
     };
+    const std::string version = content::kGameVersion;
+    const std::string versionField = "\"version\":\"" + version + "\"";
+    const std::string versionSays = "was recorded by version 0.0.1; this is version " + version;
     struct Case {
         const char* name;
         std::string text;
@@ -163,8 +166,7 @@ TEST(ReplayE2E, EditedRecordingsReplayOrAreRefusedClearly) {
          {"replay: differs at frame 60", "store PREV_HAVE_POINT: recorded int 0, replayed int 5000"}},
         {"a damaged frame", text.substr(0, headerEnd) + "0.016666668\n{\"dt\":0.0166,\"in\":[[\"down\"\n", 2,
          {"crushline: --replay: ", "line 3: not valid JSON"}},
-        {"another version", replace(std::string("\"version\":\"") + content::kGameVersion + "\"", "\"version\":\"0.0.1\""), 2,
-         {std::string("was recorded by version 0.0.1; this is version ") + content::kGameVersion}},
+        {"another version", replace(versionField, "\"version\":\"0.0.1\""), 2, {versionSays}},
     };
     for (const Case& c : cases) {
         ASSERT_FALSE(c.text.empty()) << c.name;
