@@ -108,14 +108,16 @@ std::shared_ptr<Texture2D> Texture2D::LoadDeferred(const std::filesystem::path& 
     t->deferredPath_ = path;
     t->sourcePath_ = path;
     t->name = path.stem().string();
-    if (BackgroundWork::Enabled()) {
-        t->job_ = std::make_shared<DecodeJob>();
-        t->job_->result = std::make_shared<DecodeJob::Result>();
-        t->job_->work = BackgroundWork::Queue([path, w, h, out = t->job_->result] {
-            out->ok = DecodeFile(path, w, h, out->pixels);
-        });
-    }
     return t;
+}
+
+void Texture2D::StartDecoding() {
+    if (deferredPath_.empty() || job_ || !BackgroundWork::Enabled()) return;
+    job_ = std::make_shared<DecodeJob>();
+    job_->result = std::make_shared<DecodeJob::Result>();
+    job_->work = BackgroundWork::Queue([path = deferredPath_, w = width_, h = height_, out = job_->result] {
+        out->ok = DecodeFile(path, w, h, out->pixels);
+    });
 }
 
 void Texture2D::DecodeDeferred() const {
