@@ -35,6 +35,7 @@
 #include "game/util/ScreenShotScript.h"
 #include "game/util/TutorialAnimation.h"
 #include "game/util/testeffect.h"
+#include "support/GameBoot.h"
 #include "support/Headless.h"
 
 using namespace game;
@@ -52,14 +53,10 @@ protected:
 
     // The game on a store in the temp folder, from the saved level `level`.
     void Boot(int level = 1, bool debug = false) {
-        app.reset();
-        eng::AppOptions o = testing_support::QuietOptions();
-        o.inMemoryStore = false;
-        o.dataDir = dir.path();
-        app = std::make_unique<eng::Application>(o);
         DebugManager::SetDebug(debug);
-        if (level > 1) GameSaveData::SetHighLevel(level, false);
-        ASSERT_TRUE(testing_support::BootGameToTitle(*app));
+        testing_support::BootGameToTitle(app, dir.path(), [level] {
+            if (level > 1) GameSaveData::SetHighLevel(level, false);
+        });
     }
     void TapAt(Vector3 interfacePoint) {
         const Vector3 s = eng::UICamera::Find()->camera()->WorldToScreenPoint(interfacePoint);

@@ -21,10 +21,6 @@ inline eng::AppOptions QuietOptions() {
     return o;
 }
 
-// Boots the real game content in `app` and runs until the main stage's title
-// stands, its fade done (at most 300 frames). False if it never does.
-bool BootGameToTitle(eng::Application& app);
-
 class HeadlessTest : public ::testing::Test {
 protected:
     void SetUp() override;
