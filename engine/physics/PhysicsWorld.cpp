@@ -66,14 +66,14 @@ struct PairFilter final : btOverlapFilterCallback {
 
 PhysicsWorld::Impl::Impl(PhysicsWorld& o) : owner(o) {
     dynamics = std::make_unique<btDiscreteDynamicsWorld>(&dispatcher, &broadphase, &solver, &config);
+    dispatcher.impl = this;
+    dispatcher.setNearCallback(&Impl::NearCallback);
     dynamics->setGravity(ToBt(gravity));
     // Bullet would refresh every object's bounding box every step; the sync
     // refreshes the ones we moved, and Bullet still does the awake bodies.
     dynamics->setForceUpdateAllAabbs(false);
     broadphase.m_deferedcollide = true;
     dynamics->getSolverInfo().m_numIterations = 6;
-    // We update the boxes of the objects we move; Bullet does the active bodies.
-    dynamics->setForceUpdateAllAabbs(false);
     filter = std::make_unique<PairFilter>(this);
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(filter.get());
     std::fill(std::begin(collidesWith), std::end(collidesWith), 0xFFFFFFFFu);
@@ -272,7 +272,9 @@ void PhysicsWorld::Step(float seconds) {
         b.stepVelocity = FromBt(body.getLinearVelocity());
     }
 
+    m.triggerOverlaps.clear();
     m.dynamics->stepSimulation(seconds, 0);
+    m.staleAabbs.clear();  // the step refreshed every awake object's box
     m.Pull();
     m.syncedStamp = Transform::ChangeStamp();
     // Callbacks may cast rays and change anything, but not step again.
