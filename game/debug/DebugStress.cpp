@@ -28,7 +28,7 @@ private:
 // Distance between two objects of one side row, and the rows' distance from the
 // belt's middle, in world units.
 constexpr float kRowStep = 1.1f;
-constexpr float kRowX = 1.35f;
+constexpr float kRowX = 0.95f;
 
 std::vector<eng::Ref<CrushObject>> gObjects;
 eng::Ref<eng::GameObject> gIdleRoot;
