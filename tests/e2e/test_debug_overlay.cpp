@@ -88,7 +88,7 @@ TEST_F(DebugOverlayE2E, StressKeysAddObjectsThatRideTheBeltAndIdleBehavioursAndT
     Key(eng::KeyCode::F5);
     CrushObject* first = nullptr;
     for (CrushObject* o : StageManager::Instance()->StageObj()->gameObject()->GetComponentsInChildren<CrushObject>())
-        if (std::abs(o->transform()->LocalPosition().x) > 1.0f) first = o;
+        if (std::abs(std::abs(o->transform()->LocalPosition().x) - 0.95f) < 0.01f) first = o;
     ASSERT_NE(first, nullptr);
     const float z0 = first->transform()->Position().z;
     MainScene::Instance()->ClickPlayButton();
