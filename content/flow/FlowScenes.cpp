@@ -1,5 +1,6 @@
 #include "content/flow/FlowScenes.h"
 
+#include "content/carwash/CarWashContent.h"
 #include "content/stage/Catalogues.h"
 #include "content/stage/StageContent.h"
 #include "content/ui/Widgets.h"
@@ -15,7 +16,6 @@
 #include "engine/scene/World.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
-#include "game/carwash/MetaGameScene.h"
 #include "game/core/AudioManager.h"
 #include "game/core/PinchinPinchOut.h"
 #include "game/core/TouchHelper.h"
@@ -357,7 +357,7 @@ GameObject* BuildMainGame(Transform* parent) {
         if (auto* gm = game::GameManager::Instance()) gm->SetState(game::GameManager::TITLE);
     }, 0.8f);
     MakeScreen<game::MiniGameScene>(root->transform(), "MiniGameScene");
-    MakeScreen<game::MetaGameScene>(root->transform(), "MetaGameScene");
+    content::carwash::BuildCarWashShop(root->transform());
     return root;
 }
 

@@ -4,6 +4,25 @@
 
 namespace game {
 
+namespace {
+MetaGameParameters::Prices gPrices;
+}
+
+void MetaGameParameters::Apply(const Prices& prices) {
+    gPrices = prices;
+    DEFAULT_WASH_COMPLETE_PRICE = prices.washCompletePrice;
+    GOODS_PRICE = prices.goodsPrice;
+    GOODS_SHELF_PRICE = prices.goodsShelfPrice;
+    WASH_CAR_NUM = prices.washCarNum;
+    WASH_CAR_QUALITY = prices.washCarQuality;
+    UPGRADE_WASH_SPEED_PRICE = prices.washSpeedPrice;
+    UPGRADE_NUMBER_OF_CARS_PRICE = prices.numberOfCarsPrice;
+    UPGRADE_WASH_CAR_QUALITY_PRICE = prices.washCarQualityPrice;
+    EMPLOYMENT_PRICE = prices.employmentPrice;
+}
+
+const MetaGameParameters::Prices& MetaGameParameters::Current() { return gPrices; }
+
 float MetaGameParameters::CarWashQualityMultiplier(int qualityLevel) {
     if (qualityLevel <= 0) return 1.0f;
     const int last = static_cast<int>(WASH_CAR_QUALITY.size());

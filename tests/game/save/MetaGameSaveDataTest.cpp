@@ -15,10 +15,10 @@ using game::MetaGameParameters;
 using game::MetaGameSaveData;
 
 static_assert(MetaGameSaveData::MAX_HAVE_POINT == 9999999);
-static_assert(MetaGameParameters::MAX_CUSTOMERS_NUM == 5 && MetaGameParameters::DEFAULT_WASH_COMPLETE_PRICE == 100);
+static_assert(MetaGameParameters::MAX_CUSTOMERS_NUM == 5 && MetaGameParameters::Prices{}.washCompletePrice == 100);
 // The wash-speed upgrade from level 0 costs meta points only.
-static_assert(MetaGameParameters::UPGRADE_WASH_SPEED_PRICE[0][0] == 100 &&
-              MetaGameParameters::UPGRADE_WASH_SPEED_PRICE[0][1] == 0);
+static_assert(MetaGameParameters::Prices{}.washSpeedPrice[0][0] == 100 &&
+              MetaGameParameters::Prices{}.washSpeedPrice[0][1] == 0);
 
 namespace {
 
