@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/SettingsStore.h"
 #include "engine/scene/Texted.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
