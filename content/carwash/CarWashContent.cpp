@@ -27,6 +27,7 @@ void BuildCarWashShop(eng::Transform* contentRoot) {
     eng::GameObject* stage = Group("MetaStage", {0, 0, 0}, scene->rootObj->transform());
     stage->transform()->SetLocalEulerAngles({0, layout.heading, 0});
     BuildShopWorld(scene, stage->transform(), layout);
+    BuildShopLanes(stage->transform(), layout);
     game::MetaCharacter* chara = BuildShopCharacter(stage->transform(), layout);
     OnShopLayer(stage);
     BuildShopInterface(scene, chara, layout);

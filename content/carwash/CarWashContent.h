@@ -5,9 +5,12 @@
 // screen controller. Built from content/data/carwash.json.
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Transform.h"
 
 namespace game {
+class CarWashCar;
 class MetaCharacter;
 class MetaGameScene;
 class MetaSpeechBubble;
@@ -22,6 +25,9 @@ void BuildCarWashShop(eng::Transform* contentRoot);
 // Parts of the build, each in its own file. The stage's root is turned by the
 // layout's heading; places are on its floor plan.
 void BuildShopWorld(game::MetaGameScene* scene, eng::Transform* stage, const ShopLayout& layout);
+void BuildShopLanes(eng::Transform* stage, const ShopLayout& layout);
+// One template per car colour of the layout.
+std::vector<game::CarWashCar*> BuildCarTemplates(const ShopLayout& layout);
 game::MetaCharacter* BuildShopCharacter(eng::Transform* stage, const ShopLayout& layout);
 void BuildShopInterface(game::MetaGameScene* scene, game::MetaCharacter* chara, const ShopLayout& layout);
 

@@ -101,14 +101,15 @@ void ReadRoute(const json& doc, const JsonWhere& at, ShopLayout& s) {
         OnlyFields(washers[i], {"from", "to"}, e);
         WasherSpan span{Num(washers[i], "from", e, -kPlace, kPlace), Num(washers[i], "to", e, -kPlace, kPlace)};
         if (span.to < span.from + s.carLength) e.Fail("to", "a washer must hold a whole car");
-        // A car that has left the washer before must fit in front of this one.
-        if (span.from < last + (i == 0 ? 0.0f : 0.4f))
-            e.Fail("from", i == 0 ? "must lie a car's length past laneEnd" : "must leave a car's length (and 0.4) after the washer before");
+        // A car that has left the washer before must fit in front of this one,
+        // with room for the few hundredths it rolls on after it has stopped.
+        if (span.from < last + (i == 0 ? 0.0f : 0.6f))
+            e.Fail("from", i == 0 ? "must lie a car's length past laneEnd" : "must leave a car's length (and 0.6) after the washer before");
         s.washers[i] = span;
         last = span.to + s.carLength;
     }
     s.cash = Num(r, "cash", w, -kPlace, kPlace);
-    if (s.cash < last + 0.4f) w.Fail("cash", "must leave a car's length (and 0.4) after the last washer");
+    if (s.cash < last + 0.6f) w.Fail("cash", "must leave a car's length (and 0.6) after the last washer");
     s.exit = Num(r, "exit", w, -kPlace, kPlace);
     if (s.exit < s.cash + s.carLength) w.Fail("exit", "must lie a car's length past the cash point");
 }

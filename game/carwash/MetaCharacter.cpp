@@ -1,14 +1,20 @@
 #include "game/carwash/MetaCharacter.h"
 
+#include <string>
+
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
+#include "game/carwash/CarWashManager.h"
+#include "game/carwash/MetaCarWashButton.h"
 #include "game/carwash/MetaCharacterAnimation.h"
 #include "game/carwash/MetaStageManager.h"
 #include "game/carwash/MetaUIManager.h"
 #include "game/core/PinchinPinchOut.h"
 #include "game/flow/CommonUIManager.h"
+#include "game/save/MetaGameSaveData.h"
 #include "game/ui/MaskBar.h"
 #include "game/util/CalcManager.h"
 
@@ -161,6 +167,28 @@ void MetaCharacter::OnTriggerStay(eng::Collider* other) {
     Zone(other->gameObject()->tag(), other->transform());
 }
 
-void MetaCharacter::Zone(const std::string&, eng::Transform*) {}
+void MetaCharacter::Zone(const std::string& tag, eng::Transform*) {
+    static const std::string kButton = "MetaCarWashButton_";
+    if (tag.size() == kButton.size() + 1 && tag.compare(0, kButton.size(), kButton) == 0) {
+        const int no = tag.back() - '0';
+        if (no < 0 || no > 2) return;
+        const CarWashManager* m = CarWashManager::Instance();
+        // From employment level no + 1 an employee presses this button.
+        if (isCarryGoods_ || state_ != IDLE || MetaGameSaveData::GetEmploymentLevel() > no || !m || !m->CheckSwitchOn(no))
+            return;
+        UpdateActionBar(BUTTON_ACTION_TIME, [this, no] { PressWasherButton(no); });
+    }
+}
+
+void MetaCharacter::PressWasherButton(int no) {
+    eng::Log::Info("ボタン_" + std::to_string(no) + " 押した");
+    if (CarWashManager* m = CarWashManager::Instance()) m->SwitchOn(no);
+    if (MetaCharacterAnimation* anim = charaAnimation.Get()) anim->Action();
+    MetaStageManager* stage = MetaStageManager::Instance();
+    if (MetaCarWashButton* button = stage ? stage->WasherButton(no) : nullptr) {
+        LookTarget(button->transform(), LOOK_TIME);
+        button->PlayPushEffect();
+    }
+}
 
 }  // namespace game

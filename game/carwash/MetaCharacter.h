@@ -97,6 +97,7 @@ private:
     void ShowActionBar(bool show);
     void SetActionBarFill(float fill);
     void Zone(const std::string& tag, eng::Transform* station);
+    void PressWasherButton(int no);
 
     StateType state_ = IDLE;
     bool isCarryGoods_ = false;

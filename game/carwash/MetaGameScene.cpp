@@ -2,6 +2,7 @@
 
 #include "engine/prefs/SettingsStore.h"
 #include "engine/time/Time.h"
+#include "game/carwash/CarWashManager.h"
 #include "game/carwash/MetaCustomerGaugeManager.h"
 #include "game/carwash/MetaRandom.h"
 #include "game/carwash/MetaUIManager.h"
@@ -62,6 +63,7 @@ void MetaGameScene::Init() {
         // Whatever way the player came in, the home button is the way out.
         common->ShowHomeButton(true);
     }
+    if (CarWashManager* lanes = CarWashManager::Instance()) lanes->Init();
     if (MetaCustomerGaugeManager* gauge = MetaCustomerGaugeManager::Instance()) gauge->Init();
     if (MetaUIManager* ui = MetaUIManager::Instance()) ui->SetMetaPointText(MetaGameSaveData::GetHaveMetaPoint());
     if (debugObj) debugObj->SetActive(DebugManager::IsDebug());

@@ -1,9 +1,14 @@
 #include "game/carwash/MetaStageManager.h"
 
 #include "engine/scene/Transform.h"
+#include "game/carwash/MetaCarWashButton.h"
 #include "game/carwash/MetaCharacter.h"
 
 namespace game {
+
+MetaCarWashButton* MetaStageManager::WasherButton(int _no) const {
+    return _no >= 0 && _no < static_cast<int>(washerButtons.size()) ? washerButtons[_no].Get() : nullptr;
+}
 
 void MetaStageManager::FixedUpdate() { MoveCamera(cameraSpeed); }
 

@@ -12,6 +12,8 @@
 
 namespace game {
 
+class MetaCarWashButton;
+
 class MetaStageManager : public SingletonCustom<MetaStageManager> {
 public:
     eng::Ref<eng::Camera> camera;
@@ -19,11 +21,14 @@ public:
     eng::Vector3 cameraOffset{0, 0, 0};
     // Share of the remaining distance the camera closes each physics step.
     float cameraSpeed = 0.5f;
+    // The buttons of washers 0, 1 and 2.
+    std::vector<eng::Ref<MetaCarWashButton>> washerButtons;
     std::vector<eng::Ref<eng::GameObject>> trashCan;
 
     // Moves the camera `_speed` (0 to 1) of the way toward the character's
     // position plus the offset; 1 snaps it there.
     void MoveCamera(float _speed);
+    MetaCarWashButton* WasherButton(int _no) const;
 
 protected:
     void FixedUpdate() override;

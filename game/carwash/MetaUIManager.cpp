@@ -9,6 +9,8 @@
 #include "engine/scene/Texted.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UICamera.h"
+#include "game/carwash/CarWashManager.h"
+#include "game/carwash/CarWasher.h"
 #include "game/carwash/MetaSpeechBubble.h"
 #include "game/carwash/MetaStageManager.h"
 #include "game/core/AudioManager.h"
@@ -243,6 +245,12 @@ void MetaUIManager::PlaceArrow(int i) {
 void MetaUIManager::LateUpdate() {
     for (int i = 0; i < SIGN_MAX_NUM; ++i)
         if (IsShowSign(static_cast<SignType>(i))) PlaceSign(i);
+    if (IsShowSign(SIGN_CAR_WASH_BUTTON_0))
+        if (auto* t = TextOf(numberOfCarsIconText)) {
+            const CarWashManager* m = CarWashManager::Instance();
+            const CarWasher* first = m ? m->Washer(0) : nullptr;
+            t->SetText(std::to_string(first ? first->washerNum : 1));
+        }
     for (int i = 0; i < ARROW_MAX_NUM; ++i)
         if (IsShowArrow(static_cast<ArrowType>(i))) PlaceArrow(i);
 }

@@ -46,7 +46,7 @@ TEST(ShopData, ABrokenFileNamesTheFileTheSectionAndTheField) {
          "carwash.json: route: washers[1]: to: a washer must hold a whole car"},
         {"gap", [](auto& j) { j["route"]["washers"][1]["from"] = -5.0; },
          "carwash.json: route: washers[1]: from: must leave a car's length"},
-        {"cash", [](auto& j) { j["route"]["cash"] = 9.0; }, "carwash.json: route: cash: must leave a car's length"},
+        {"cash", [](auto& j) { j["route"]["cash"] = 11.0; }, "carwash.json: route: cash: must leave a car's length"},
         {"outside", [](auto& j) { j["buttons"][2] = {30.0, 0.0}; }, "carwash.json: buttons[2]: must lie on the floor"},
         {"spots", [](auto& j) { j["customers"]["spots"].erase(0); j["customers"]["spots"].erase(0); j["customers"]["seats"] = nlohmann::json::array(); },
          "carwash.json: customers: spots: must list 11 to 64 entries"},

@@ -109,6 +109,10 @@ eng::Vector2 CarWashTest::CharacterOnPlan() const {
     return {p.x, p.z};
 }
 
+bool CarWashTest::WaitFor(const std::function<bool()>& done, float seconds) {
+    return app->RunUntil(done, static_cast<int64_t>(seconds * 60));
+}
+
 bool CarWashTest::WalkTo(eng::Vector2 target, float timeout) {
     const eng::Vector2 from{375, 330};
     StickDown(from);

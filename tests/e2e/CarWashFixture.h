@@ -42,6 +42,8 @@ protected:
     eng::Vector2 CharacterOnPlan() const;
     // Walks the character to a place of the plan and lets go of the stick.
     bool WalkTo(eng::Vector2 planPoint, float timeout = 20);
+    // Runs frames until `done` holds; false after `seconds` of game time.
+    bool WaitFor(const std::function<bool()>& done, float seconds);
 
     game::MetaGameScene* scene = nullptr;
     game::MetaCharacter* chara = nullptr;
