@@ -12,7 +12,6 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/FloatingJoystick.h"
-#include "engine/ui/UIAnchor.h"
 #include "engine/ui/UIMask.h"
 #include "game/carwash/MetaCharacter.h"
 #include "game/carwash/MetaCustomerGaugeManager.h"
@@ -70,13 +69,10 @@ Bar MakeBar(const char* name, const char* fillSprite, eng::Vector2 size, Vector3
 }
 
 void BuildTopBar(game::MetaGameScene* scene, MetaUIManager* ui, Transform* root) {
-    GameObject* top = GameObject::Create("TopBar", root);
-    top->transform()->SetLocalPosition({0, 667, 0});
-    auto* anchor = top->AddComponent<eng::UIAnchor>();
-    anchor->anchorPoint = eng::Anchor::UpperCenter;
-    Transform* t = top->transform();
+    Transform* t = MakeEdgeGroup("MetaTop", ScreenEdge::Top, root);
+    GameObject* top = t->gameObject();
 
-    GameObject* badge = MakeSliced("MetaPointBadge", "coin_badge", {250, 76}, {-210, -63, 0}, t, kCounterOrder)->gameObject();
+    GameObject* badge = MakeSliced("MetaPointBadge", "coin_badge", {250, 76}, {-210, 604, 0}, t, kCounterOrder)->gameObject();
     MakeSprite("MetaPointIcon", "icon_cash", {-100, 0, -1}, badge->transform(), kCounterOrder + 1, 0.62f);
     eng::Label* points = MakeLabel("MetaPointText", "0", 42, {20, 0, -1}, badge->transform(), kCounterOrder + 1);
     points->SetEffect(eng::Label::Effect::Outline, Color::Bytes(20, 60, 30), {2, 2});
@@ -88,7 +84,7 @@ void BuildTopBar(game::MetaGameScene* scene, MetaUIManager* ui, Transform* root)
     ui->addPointText = gain;
 
     GameObject* gaugeGo = GameObject::Create("CustomerGauge", t);
-    gaugeGo->transform()->SetLocalPosition({0, -150, 0});
+    gaugeGo->transform()->SetLocalPosition({0, 517, 0});
     auto* gauge = gaugeGo->AddComponent<game::MetaCustomerGaugeManager>();
     eng::Label* shadow = MakeLabel("DayTextShadow", "Day 1", 44, {3, 41, 0}, gaugeGo->transform(), kCounterOrder,
                                    Color(0, 0, 0, 0.45f));
@@ -199,19 +195,16 @@ void BuildJoystick(game::MetaCharacter* chara, Transform* root) {
 }
 
 void BuildDebugPanel(game::MetaGameScene* scene, Transform* root) {
-    GameObject* panel = GameObject::Create("DebugPanel", root);
-    panel->transform()->SetLocalPosition({0, -667, -8});
-    auto* anchor = panel->AddComponent<eng::UIAnchor>();
-    anchor->anchorPoint = eng::Anchor::LowerCenter;
+    GameObject* panel = MakeEdgeGroup("DebugPanel", ScreenEdge::Bottom, root, -8)->gameObject();
     const eng::Ref<game::MetaGameScene> self = scene;
-    MakeButton("DebugAddPoint", "button_green", {-250, 70, 0}, panel->transform(), kCounterOrder, [self] {
+    MakeButton("DebugAddPoint", "button_green", {-250, -597, 0}, panel->transform(), kCounterOrder, [self] {
         if (auto* s = self.Get()) s->ClickDebugAddPointButton(1000);
     }, 0.55f);
-    MakeLabel("Caption", "+1000", 30, {-250, 70, -1}, panel->transform(), kCounterOrder + 1);
-    MakeButton("DebugReset", "button_orange", {-80, 70, 0}, panel->transform(), kCounterOrder, [self] {
+    MakeLabel("Caption", "+1000", 30, {-250, -597, -1}, panel->transform(), kCounterOrder + 1);
+    MakeButton("DebugReset", "button_orange", {-80, -597, 0}, panel->transform(), kCounterOrder, [self] {
         if (auto* s = self.Get()) s->ClickDebugResetCustomerButton();
     }, 0.55f);
-    MakeLabel("Caption", "Day reset", 28, {-80, 70, -1}, panel->transform(), kCounterOrder + 1);
+    MakeLabel("Caption", "Day reset", 28, {-80, -597, -1}, panel->transform(), kCounterOrder + 1);
     panel->SetActive(false);
     scene->debugObj = panel;
 }

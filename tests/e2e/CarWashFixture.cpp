@@ -12,7 +12,6 @@
 #include "game/flow/CommonUIManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/SceneManager.h"
-#include "game/flow/TitleScene.h"
 #include "game/stage/MainScene.h"
 
 namespace testing_support {
@@ -59,11 +58,6 @@ void CarWashTest::Tap(const eng::GameObject* target) {
 }
 
 void CarWashTest::EnterShop() {
-    auto* title = eng::FindObjectOfType<TitleScene>();
-    if (title && title->rootObj->activeInHierarchy()) {
-        Tap(title->rootObj->transform()->Find("PlayButton")->gameObject());
-        Seconds(0.4f);
-    }
     Tap(MainScene::Instance()->metaGameButton.Get());
     Seconds(0.4f);
     ASSERT_EQ(GameManager::Instance()->CurrentState(), GameManager::METAGAME);
