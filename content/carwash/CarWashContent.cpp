@@ -28,9 +28,10 @@ void BuildCarWashShop(eng::Transform* contentRoot) {
     stage->transform()->SetLocalEulerAngles({0, layout.heading, 0});
     BuildShopWorld(scene, stage->transform(), layout);
     BuildShopLanes(stage->transform(), layout);
+    game::MetaCustomerManager* customers = BuildShopCustomers(stage->transform(), layout);
     game::MetaCharacter* chara = BuildShopCharacter(stage->transform(), layout);
     OnShopLayer(stage);
-    BuildShopInterface(scene, chara, layout);
+    BuildShopInterface(scene, chara, customers, layout);
 }
 
 }  // namespace content::carwash

@@ -12,6 +12,7 @@
 namespace game {
 class CarWashCar;
 class MetaCharacter;
+class MetaCustomerManager;
 class MetaGameScene;
 class MetaSpeechBubble;
 }  // namespace game
@@ -29,7 +30,9 @@ void BuildShopLanes(eng::Transform* stage, const ShopLayout& layout);
 // One template per car colour of the layout.
 std::vector<game::CarWashCar*> BuildCarTemplates(const ShopLayout& layout);
 game::MetaCharacter* BuildShopCharacter(eng::Transform* stage, const ShopLayout& layout);
-void BuildShopInterface(game::MetaGameScene* scene, game::MetaCharacter* chara, const ShopLayout& layout);
+game::MetaCustomerManager* BuildShopCustomers(eng::Transform* stage, const ShopLayout& layout);
+void BuildShopInterface(game::MetaGameScene* scene, game::MetaCharacter* chara, game::MetaCustomerManager* customers,
+                        const ShopLayout& layout);
 
 // A speech bubble (hidden) under an interface parent.
 game::MetaSpeechBubble* MakeSpeechBubble(const char* name, eng::Transform* parent);

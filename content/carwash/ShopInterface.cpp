@@ -15,9 +15,11 @@
 #include "engine/ui/UIMask.h"
 #include "game/carwash/MetaCharacter.h"
 #include "game/carwash/MetaCustomerGaugeManager.h"
+#include "game/carwash/MetaCustomerManager.h"
 #include "game/carwash/MetaGameScene.h"
 #include "game/carwash/MetaSpeechBubble.h"
 #include "game/carwash/MetaUIManager.h"
+#include "game/save/MetaGameParameters.h"
 #include "game/ui/SpriteButtonController.h"
 
 namespace content::carwash {
@@ -229,7 +231,8 @@ game::MetaSpeechBubble* MakeSpeechBubble(const char* name, Transform* parent) {
     return bubble;
 }
 
-void BuildShopInterface(game::MetaGameScene* scene, game::MetaCharacter* chara, const ShopLayout&) {
+void BuildShopInterface(game::MetaGameScene* scene, game::MetaCharacter* chara, game::MetaCustomerManager* customers,
+                        const ShopLayout&) {
     GameObject* go = GameObject::Create("MetaInterface", scene->rootObj->transform());
     go->transform()->SetLocalPosition(kCentre);
     auto* ui = go->AddComponent<MetaUIManager>();
@@ -241,6 +244,8 @@ void BuildShopInterface(game::MetaGameScene* scene, game::MetaCharacter* chara, 
     ui->speechBubbleAnchor = bubbles->transform();
     GameObject* templates = GameObject::CreatePrefab("SpeechBubbleTemplate");
     ui->baseSpeechBubble = MakeSpeechBubble("SpeechBubble", templates->transform());
+    for (int i = 0; i < game::MetaGameParameters::MAX_CUSTOMERS_NUM; ++i)
+        customers->speechBubbles.emplace_back(MakeSpeechBubble("CarWashBubble", bubbles->transform()));
     BuildSigns(ui, root);
     BuildArrows(ui, root);
     BuildJoystick(chara, root);

@@ -11,6 +11,7 @@
 #include "game/carwash/CarSpeedEffect.h"
 #include "game/carwash/CarWashCar.h"
 #include "game/carwash/CarWasher.h"
+#include "game/carwash/MetaCustomerManager.h"
 #include "game/carwash/MetaRandom.h"
 #include "game/debug/DebugManager.h"
 #include "game/save/MetaGameParameters.h"
@@ -82,6 +83,7 @@ void CarWashManager::CreateCar() {
     const CarWashCar* pick = carTemplates[MetaRandom::Range(0, static_cast<int>(carTemplates.size()))].Get();
     if (!pick) return;
     if (frontOneRow && !CheckCreateCarDistance(pick, frontOneRow)) return;
+    if (MetaCustomerManager* customers = MetaCustomerManager::Instance()) customers->CreateCustomer(true);
 
     eng::Transform* parent = lane < static_cast<int>(carCreateAnchor.size()) ? carCreateAnchor[lane].Get() : nullptr;
     eng::Transform* at = laneNum - 1 < static_cast<int>(carCreateAnchor.size()) ? carCreateAnchor[laneNum - 1].Get() : parent;

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include <cstdio>
+
 #include "engine/core/Log.h"
+#include "engine/prefs/SettingsStore.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
@@ -10,10 +13,14 @@
 #include "game/carwash/CarWashManager.h"
 #include "game/carwash/MetaCarWashButton.h"
 #include "game/carwash/MetaCharacterAnimation.h"
+#include "game/carwash/MetaCustomerManager.h"
+#include "game/carwash/MetaGameScene.h"
+#include "game/carwash/MetaRegister.h"
 #include "game/carwash/MetaStageManager.h"
 #include "game/carwash/MetaUIManager.h"
 #include "game/core/PinchinPinchOut.h"
 #include "game/flow/CommonUIManager.h"
+#include "game/save/MetaGameParameters.h"
 #include "game/save/MetaGameSaveData.h"
 #include "game/ui/MaskBar.h"
 #include "game/util/CalcManager.h"
@@ -177,7 +184,42 @@ void MetaCharacter::Zone(const std::string& tag, eng::Transform*) {
         if (isCarryGoods_ || state_ != IDLE || MetaGameSaveData::GetEmploymentLevel() > no || !m || !m->CheckSwitchOn(no))
             return;
         UpdateActionBar(BUTTON_ACTION_TIME, [this, no] { PressWasherButton(no); });
+        return;
     }
+    if (tag == "MetaCarWashRegister") {
+        const CarWashManager* m = CarWashManager::Instance();
+        const MetaCustomerManager* customers = MetaCustomerManager::Instance();
+        // From employment level 4 a cashier takes the payments.
+        if (isCarryGoods_ || state_ != IDLE || MetaGameSaveData::GetEmploymentLevel() > 3 || !m ||
+            m->carWaitTime <= CASH_WAIT_TIME || !customers || !customers->IsReadyCarWashPayment())
+            return;
+        UpdateActionBar(REGISTER_ACTION_TIME, [this] { CarWashPayment(); });
+    }
+}
+
+void MetaCharacter::CarWashPayment() {
+    CarWashManager* lanes = CarWashManager::Instance();
+    MetaCustomerManager* customers = MetaCustomerManager::Instance();
+    if (!lanes || !customers) return;
+    // The wash paid, the customer sent to the car and one customer fewer today
+    // are one event: saved together or not at all.
+    eng::Prefs::Transaction payment;
+    const int lane = lanes->CashRegister();
+    if (MetaCharacterAnimation* anim = charaAnimation.Get()) anim->Action();
+    const int quality = MetaGameSaveData::GetCarWashQualityLevel();
+    if (MetaGameScene* scene = MetaGameScene::Instance()) scene->AddMetaPoint(MetaGameParameters::CarWashPrice(quality));
+    char multiplier[16];
+    std::snprintf(multiplier, sizeof multiplier, "%g", MetaGameParameters::CarWashQualityMultiplier(quality));
+    eng::Log::Info("[会計]　洗車代：" + std::to_string(MetaGameParameters::DEFAULT_WASH_COMPLETE_PRICE) + "、質：x" + multiplier);
+    customers->PaymentCarWash(lane);
+    payments_++;
+    MetaStageManager* stage = MetaStageManager::Instance();
+    if (MetaRegister* reg = stage ? stage->carWashRegister.Get() : nullptr) {
+        LookTarget(reg->transform(), LOOK_TIME);
+        reg->PlayBilEffect();
+    }
+    if (MetaGameSaveData::GetNumberOfRemainingCustomers() <= 0)
+        if (MetaUIManager* ui = MetaUIManager::Instance()) ui->PlayConfettiEffect();
 }
 
 void MetaCharacter::PressWasherButton(int no) {

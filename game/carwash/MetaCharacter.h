@@ -98,6 +98,7 @@ private:
     void SetActionBarFill(float fill);
     void Zone(const std::string& tag, eng::Transform* station);
     void PressWasherButton(int no);
+    void CarWashPayment();
 
     StateType state_ = IDLE;
     bool isCarryGoods_ = false;

@@ -13,6 +13,7 @@
 namespace game {
 
 class MetaCarWashButton;
+class MetaRegister;
 
 class MetaStageManager : public SingletonCustom<MetaStageManager> {
 public:
@@ -23,6 +24,8 @@ public:
     float cameraSpeed = 0.5f;
     // The buttons of washers 0, 1 and 2.
     std::vector<eng::Ref<MetaCarWashButton>> washerButtons;
+    eng::Ref<MetaRegister> carWashRegister;
+    eng::Ref<MetaRegister> goodsRegister;
     std::vector<eng::Ref<eng::GameObject>> trashCan;
 
     // Moves the camera `_speed` (0 to 1) of the way toward the character's
