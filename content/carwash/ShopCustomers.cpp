@@ -90,7 +90,10 @@ game::MetaCustomer* BuildCustomerTemplate(const ShopLayout& s) {
         FigureLook head = look;
         head.body = tops[k];
         head.hair = k % 2 ? Color::Bytes(230, 180, 90) : Color::Bytes(60, 44, 36);
-        customer->headObjects.emplace_back(BuildHeadPiece(model->transform(), k, head));
+        GameObject* piece = BuildHeadPiece(model->transform(), k, head);
+        // Each head comes with its own shirt, so the customers do not look alike.
+        Shape("Shirt", UnitSphere(), {0.76f, 0.9f, 0.64f}, {0, 0.95f, 0}, Shade(tops[(k + 1) % 4], 0.95f), piece->transform());
+        customer->headObjects.emplace_back(piece);
     }
     for (eng::MeshRenderer* r : body->GetComponentsInChildren<eng::MeshRenderer>(true)) customer->bodyRenderers.emplace_back(r);
     anim->customer = customer;

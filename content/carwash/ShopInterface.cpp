@@ -137,7 +137,8 @@ eng::ParticleSystem* Confetti(const char* name, Vector3 pos, float tilt, Transfo
     GameObject* go = GameObject::Create(name, parent);
     go->SetLayer(eng::Layer::UI);
     go->transform()->SetLocalPosition(pos);
-    go->transform()->SetLocalEulerAngles({-90, 0, tilt});
+    // A cone shoots along the emitter's +y: up the screen, leaning by `tilt`.
+    go->transform()->SetLocalEulerAngles({0, 0, tilt});
     auto* ps = go->AddComponent<eng::ParticleSystem>();
     ps->playOnAwake = false;
     ps->looping = false;

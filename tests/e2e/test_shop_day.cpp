@@ -1,42 +1,27 @@
 // A new car-wash shop day begins only on the result of a boss level other than
 // level 5: the day's customers come back and the day number grows, even with
 // customers still left. Played through the real touch path, saved on disk.
-#include <gtest/gtest.h>
+#include "e2e/CarWashFixture.h"
 
-#include "content/GameContent.h"
 #include "engine/scene/World.h"
 #include "game/debug/AutoPlayer.h"
-#include "game/flow/SceneManager.h"
 #include "game/save/GameSaveData.h"
 #include "game/save/MetaGameSaveData.h"
 #include "game/stage/MainScene.h"
-#include "support/Headless.h"
 
 using namespace game;
 
 namespace {
 
-class ShopDayE2E : public testing_support::HeadlessTest {
+class ShopDayE2E : public testing_support::CarWashTest {
 protected:
     void Boot(int level) {
-        app.reset();
-        eng::AppOptions o = testing_support::QuietOptions();
-        o.inMemoryStore = false;
-        o.dataDir = dir.path();
-        app = std::make_unique<eng::Application>(o);
-        GameSaveData::SetHighLevel(level, false);
-        GameSaveData::SetPrevHighLevel(level - 1, false);
-        eng::Prefs::SetInt("NUMBER_OF_REMAINING_CUSTOMERS", 2);
-        eng::Prefs::SetInt("IN_GAME_DAYS", 3);
-        content::RegisterGameContent();
-        ASSERT_TRUE(app->Boot(content::kBootScene));
-        ASSERT_TRUE(app->RunUntil(
-            [] {
-                auto* main = eng::FindObjectOfType<MainScene>();
-                auto* sm = eng::FindObjectOfType<SceneManager>();
-                return main && main->initCount > 0 && sm && !sm->GetFadeFlg();
-            },
-            300));
+        CarWashTest::Boot([level] {
+            GameSaveData::SetHighLevel(level, false);
+            GameSaveData::SetPrevHighLevel(level - 1, false);
+            eng::Prefs::SetInt("NUMBER_OF_REMAINING_CUSTOMERS", 2);
+            eng::Prefs::SetInt("IN_GAME_DAYS", 3);
+        });
     }
     void PlayOneLevel() {
         auto* p = eng::GameObject::Create("AutoPlayer")->AddComponent<AutoPlayer>();
@@ -46,7 +31,6 @@ protected:
         ASSERT_TRUE(app->RunUntil([p] { return p->Done(); }, 60 * 60 * 5));
         ASSERT_FALSE(p->Failed());
     }
-    testing_support::TempDir dir;
 };
 
 TEST_F(ShopDayE2E, OnlyABossResultOtherThanLevelFiveStartsANewDay) {

@@ -61,7 +61,9 @@ bool MetaGameAutoPlay::InFront(AutoPlayer&) {
     const MetaGameScene* scene = eng::FindObjectOfType<MetaGameScene>();
     const bool front = gm && gm->CurrentState() == GameManager::METAGAME && scene && scene->rootObj &&
                        scene->rootObj->activeSelf();
-    if (!front) visiting_ = false;
+    // A visit lasts from the shop's opening to its closing; each opening is a new one.
+    if (!front || scene->showCount != visitShow_) visiting_ = false;
+    if (front) visitShow_ = scene->showCount;
     return front;
 }
 
@@ -113,8 +115,16 @@ void MetaGameAutoPlay::WalkToward(AutoPlayer& player, const eng::Vector3& place)
     // The finger lands one frame and drags the next, as a finger does.
     if (!player.Touching()) {
         player.TouchDown(kStickOrigin);
+        notHeld_ = 0;
         return;
     }
+    // A finger the stick has not taken (it went down while the shop was still
+    // opening) is lifted, to land again.
+    if (chara->joystick && !chara->joystick->IsHeld()) {
+        if (++notHeld_ > 1) player.TouchUp();
+        return;
+    }
+    notHeld_ = 0;
     player.TouchMove(kStickOrigin + eng::Vector2(stick.x, stick.z) * reach);
 }
 

@@ -30,6 +30,7 @@ private:
     void WalkToward(AutoPlayer& player, const eng::Vector3& place);
 
     bool visiting_ = false;
+    int visitShow_ = -1;
     double start_ = 0;
     double lastWork_ = 0;
     double doneAt_ = -1;
@@ -37,6 +38,7 @@ private:
     int metaStart_ = 0;
     int customersStart_ = 0;
     bool leaving_ = false;
+    int notHeld_ = 0;
 };
 
 }  // namespace game
