@@ -6,20 +6,15 @@
 
 #include <memory>
 
-#include "content/GameContent.h"
-#include "engine/app/Application.h"
+#include "BenchGame.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/SettingsStore.h"
-#include "engine/scene/World.h"
 #include "game/carwash/CarWashManager.h"
 #include "game/carwash/MetaCustomerManager.h"
-#include "game/core/StateBaseClass.h"
 #include "game/debug/AutoPlayer.h"
 #include "game/flow/CommonUIManager.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/SceneManager.h"
 #include "game/save/MetaGameSaveData.h"
-#include "game/stage/MainScene.h"
 
 namespace {
 
@@ -27,20 +22,8 @@ constexpr float kFrame = 1.0f / 60;
 
 std::unique_ptr<eng::Application> BootShop(int numberOfCarsLevel) {
     eng::Log::SetEnabled(false);
-    game::StateBaseClass::mPauseFlg = game::StateBaseClass::NONE;
-    eng::AppOptions o;
-    o.quiet = true;
-    o.inMemoryStore = true;
-    auto app = std::make_unique<eng::Application>(o);
-    content::RegisterGameContent();
-    app->Boot(content::kBootScene);
-    app->RunUntil(
-        [] {
-            auto* main = eng::FindObjectOfType<game::MainScene>();
-            auto* sm = eng::FindObjectOfType<game::SceneManager>();
-            return main && main->initCount > 0 && sm && !sm->GetFadeFlg();
-        },
-        600);
+    auto app = bench::BootGame();
+    app->RunUntil(bench::AtTitle, 600);
     eng::Prefs::SetInt("UPGRADE_NUMBER_OF_CARS_LEVEL", numberOfCarsLevel);
     return app;
 }
