@@ -273,6 +273,16 @@ void PhysicsWorld::Step(float seconds) {
     }
 
     m.triggerOverlaps.clear();
+    // A trigger pair that Bullet handles (not two boxes) must have its contact
+    // points found afresh each step. Bullet keeps contact points from step to
+    // step and only refreshes their depth along the normal they were found
+    // with, so a body that slides on through a turned trigger seems to sink
+    // ever deeper into it and never leaves it.
+    for (int i = 0, n = m.dispatcher.getNumManifolds(); i < n; ++i) {
+        btPersistentManifold* pm = m.dispatcher.getManifoldByIndexInternal(i);
+        if (pm->getBody0()->hasContactResponse() && pm->getBody1()->hasContactResponse()) continue;
+        pm->clearManifold();
+    }
     m.dynamics->stepSimulation(seconds, 0);
     m.staleAabbs.clear();  // the step refreshed every awake object's box
     m.Pull();
