@@ -246,9 +246,11 @@ void PhysicsWorld::Step(float seconds) {
 
     std::vector<Touch> swept;
     m.Sweep(swept);
+    // Only kinematic bodies are swept; a dynamic body's colliders do not keep
+    // their poses up to date, so one that turns kinematic starts afresh.
     for (auto& p : m.colliders) {
         p->sweepFrom = p->pose;
-        p->hasSweepFrom = p->shape.shape != nullptr;
+        p->hasSweepFrom = p->shape.shape != nullptr && p->body && p->body->kinematic;
     }
 
     for (auto& bp : m.bodies) {
