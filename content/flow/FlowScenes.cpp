@@ -1,5 +1,6 @@
 #include "content/flow/FlowScenes.h"
 
+#include "content/minigame/MiniGameContent.h"
 #include "content/stage/Catalogues.h"
 #include "content/stage/StageContent.h"
 #include "content/ui/Widgets.h"
@@ -30,7 +31,6 @@
 #include "game/flow/Scene_MainGame.h"
 #include "game/flow/TitleScene.h"
 #include "game/flow/Veltrano.h"
-#include "game/minigame/MiniGameScene.h"
 #include "game/rewards/SkinSelectScene.h"
 #include "game/stage/MainScene.h"
 #include "game/ui/DM.h"
@@ -356,7 +356,7 @@ GameObject* BuildMainGame(Transform* parent) {
     MakeButton("ReturnButton", "button_return", {-290, -560, 0}, shopUi->transform(), 10, [] {
         if (auto* gm = game::GameManager::Instance()) gm->SetState(game::GameManager::TITLE);
     }, 0.8f);
-    MakeScreen<game::MiniGameScene>(root->transform(), "MiniGameScene");
+    content::minigame::BuildMiniGames(root->transform(), main);
     MakeScreen<game::MetaGameScene>(root->transform(), "MetaGameScene");
     return root;
 }

@@ -1,14 +1,12 @@
 // The result screen: the banner (ordinary or perfect), three star slots, the
 // group of five, the coin badge with the coins paid, the coin flight toward
 // the coin counter, confetti and sparkles, and the next control.
-#include <cmath>
-
 #include "content/stage/StageContent.h"
+#include "content/ui/Celebration.h"
 #include "content/ui/Widgets.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
-#include "game/flow/CommonUIManager.h"
 #include "game/stage/MainScene.h"
 #include "game/stage/ResultCoin.h"
 #include "game/stage/ResultManager.h"
@@ -27,41 +25,6 @@ namespace {
 constexpr Vector3 kCentre{375, 667, 0};
 constexpr int kCoins = 10;
 const Color kOutline = Color::Bytes(40, 44, 70);
-
-eng::ParticleSystem* Effect(const char* name, Vector3 pos, Transform* parent) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->SetLayer(eng::Layer::UI);
-    go->transform()->SetLocalPosition(pos);
-    auto* ps = go->AddComponent<eng::ParticleSystem>();
-    ps->playOnAwake = false;
-    ps->looping = false;
-    ps->rateOverTime = 0;
-    ps->simulationSpace = eng::ParticleSimulationSpace::World;
-    ps->fadeOut = true;
-    return ps;
-}
-
-// Paper confetti shot up from one point, falling slowly and spinning.
-eng::ParticleSystem* Confetti(const char* name, Vector3 pos, float angle, Transform* parent) {
-    eng::ParticleSystem* ps = Effect(name, pos, parent);
-    ps->duration = 0.3f;
-    ps->bursts = {{0.0f, 70}};
-    ps->shape = eng::ParticleShape::Cone;
-    ps->shapeAngle = 22;
-    ps->shapeRadius = 10;
-    ps->startSpeed = {700, 1250};
-    ps->startLifetime = {1.6f, 2.6f};
-    ps->startSize = {14, 26};
-    ps->startRotation = {0, 360};
-    ps->angularVelocity = {-360, 360};
-    ps->gravityModifier = 55;
-    ps->drag = 1.6f;
-    ps->startColor = eng::ColorRange(Color::Bytes(255, 70, 120), Color::Bytes(80, 200, 255));
-    ps->sortingOrder = 480;
-    // The cone points along the object's local z: turn it up the screen.
-    ps->transform()->SetLocalEulerAngles({-90, 0, angle});
-    return ps;
-}
 
 }  // namespace
 
@@ -108,26 +71,7 @@ void BuildResultScreen(game::MainScene* main, Transform* contentRoot) {
     result->getPoint = gain;
 
     // The coin flight: from the badge, spread out, then to the coin counter.
-    GameObject* flight = GameObject::Create("ResultCoin", anchor->transform());
-    flight->transform()->SetLocalPosition({-100, 0, -3});
-    auto* coins = flight->AddComponent<game::ResultCoin>();
-    for (int i = 0; i < kCoins; ++i) {
-        eng::Sprite* c = MakeSprite("Coin", "icon_coin", {0, 0, 0}, flight->transform(), 600 + i, 0.6f);
-        c->gameObject()->SetActive(false);
-        coins->coinList.emplace_back(c->gameObject());
-        const float a = i * 2.0f * 3.14159265f / kCoins;
-        GameObject* spot = GameObject::Create("CoinSpot", flight->transform());
-        spot->transform()->SetLocalPosition({std::cos(a) * 110, std::sin(a) * 80 + 40, 0});
-        coins->coinListAnchor.emplace_back(spot);
-    }
-    if (auto* common = eng::FindObjectOfType<game::CommonUIManager>()) {
-        if (common->pointText) {
-            if (Transform* group = common->pointText->transform()->Parent()) {
-                Transform* icon = group->Find("CoinIcon");
-                coins->coinAnchor = icon ? icon->gameObject() : group->gameObject();
-            }
-        }
-    }
+    game::ResultCoin* coins = CoinFlight({-100, 0, -3}, anchor->transform(), kCoins);
     result->resultCoin = coins;
 
     GameObject* confetti = GameObject::Create("Confetti", r);
@@ -137,16 +81,7 @@ void BuildResultScreen(game::MainScene* main, Transform* contentRoot) {
     result->confettiEffectList.emplace_back(Confetti("ConfettiLeft", {-380, -700, -4}, -18, confetti->transform()));
     result->confettiEffectList.emplace_back(Confetti("ConfettiRight", {380, -700, -4}, 18, confetti->transform()));
 
-    eng::ParticleSystem* sparkle = Effect("Sparkle", {0, 340, -3}, r);
-    sparkle->duration = 1.5f;
-    sparkle->rateOverTime = 24;
-    sparkle->shape = eng::ParticleShape::Box;
-    sparkle->shapeBoxSize = {520, 140, 1};
-    sparkle->startSpeed = {10, 40};
-    sparkle->startLifetime = {0.5f, 0.9f};
-    sparkle->startSize = {16, 30};
-    sparkle->startColor = eng::ColorRange(Color::White(), Color::Bytes(255, 240, 150));
-    sparkle->sortingOrder = 415;
+    eng::ParticleSystem* sparkle = BannerSparkle({0, 340, -3}, r);
     result->sparkleEffect = sparkle;
 
     result->nextButton = MakeButton("NextButton", "button_next_English", {0, -470, -1}, r, 430,

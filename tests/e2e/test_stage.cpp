@@ -246,6 +246,7 @@ TEST_F(StageE2E, LevelTwentyOnePlaysTheFirstOfAFreshShuffleOfTheSixteenOthers) {
         GameSaveData::SetHighLevel(21, false);
         GameSaveData::SetPrevHighLevel(20, false);
         GameSaveData::SetPrevLoopNo(0);
+        GameSaveData::SetPlayMiniGameLevel(20);  // no mini-game offer in the way
     });
     EXPECT_FALSE(main->IsBoss());
     const std::vector<int> order = main->randomObjectNoList;
@@ -406,6 +407,7 @@ TEST_F(StageE2E, MetalRingsOnItsFirstHitAndCrashesOnItsBreakingHit) {
     Boot([] {
         GameSaveData::SetHighLevel(4, false);
         GameSaveData::SetPrevHighLevel(3, false);
+        GameSaveData::SetPlayMiniGameLevel(3);  // no mini-game offer in the way
     });
     CrushObject* drum = Stage()->ObjectList()[4].Get();
     ASSERT_EQ(drum->type, CrushObject::METAL);

@@ -1,0 +1,28 @@
+// The celebration pieces the result screens share: confetti shot up from the
+// bottom of the screen, the sparkles around a banner and the coin flight from
+// a coin badge to the coin counter.
+#pragma once
+
+#include "engine/math/Math.h"
+#include "engine/scene/Transform.h"
+
+namespace eng {
+class ParticleSystem;
+}
+namespace game {
+class ResultCoin;
+}
+
+namespace content::ui {
+
+// An interface particle system that plays only when told, in world space.
+eng::ParticleSystem* InterfaceEffect(const char* name, eng::Vector3 pos, eng::Transform* parent);
+// Paper confetti shot up from one point, falling slowly and spinning; `angle`
+// leans the shot (degrees).
+eng::ParticleSystem* Confetti(const char* name, eng::Vector3 pos, float angle, eng::Transform* parent);
+// Sparkles over a banner-wide box.
+eng::ParticleSystem* BannerSparkle(eng::Vector3 pos, eng::Transform* parent);
+// `coins` coin sprites that spread from `pos` and fly to the coin counter's icon.
+game::ResultCoin* CoinFlight(eng::Vector3 pos, eng::Transform* parent, int coins = 10);
+
+}  // namespace content::ui
