@@ -17,6 +17,7 @@ void TitleScene::Awake() {
     Hide();
     SetProfileRootActive(false);
     if (eng::Prefs::GetInt(PREF_OPEN_PROFILE, 0) == 0) {
+        eng::Prefs::Transaction firstRun;
         GiveRandomCountry();
         eng::Prefs::SetInt(PREF_OPEN_PROFILE, 1);
         eng::Prefs::Save();
@@ -54,6 +55,7 @@ void TitleScene::ClickPlayButton() {
 
 void TitleScene::ClickProfileOKButton() {
     if (profileObj && profileObj->IsBlankSpace()) return;
+    eng::Prefs::Transaction profile;
     if (GameManager* gm = GameManager::Instance()) gm->SetState(GameManager::START);
     Hide();
     GameSaveData::SetSelectMainGameMode(GameSaveData::MainGameMode::MAIN);
