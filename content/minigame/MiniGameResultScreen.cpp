@@ -42,11 +42,7 @@ void BuildMiniGameResult(Transform* contentRoot) {
     GameObject* anchor = GameObject::Create("PointAnchor", r);
     anchor->transform()->SetLocalPosition({0, 40, -1});
     result->pointAnchor = anchor;
-    GameObject* badge = MakeSliced("CoinBadge", "coin_badge", {320, 104}, {0, 0, 0}, anchor->transform(), 420)->gameObject();
-    MakeSprite("CoinIcon", "icon_coin", {-106, 0, -1}, badge->transform(), 421, 0.9f);
-    eng::Label* gain = MakeLabel("GetPoint", "+0", 58, {30, 0, -1}, badge->transform(), 421, Color::Bytes(255, 240, 120));
-    gain->SetEffect(eng::Label::Effect::Outline, Color::Bytes(60, 40, 20), {3, 3});
-    result->getPoint = gain;
+    result->getPoint = CoinBadge({320, 104}, -106, 58, anchor->transform());
     result->resultCoin = CoinFlight({-106, 0, -3}, anchor->transform());
 
     GameObject* confetti = GameObject::Create("Confetti", r);

@@ -64,11 +64,7 @@ void BuildResultScreen(game::MainScene* main, Transform* contentRoot) {
     GameObject* anchor = GameObject::Create("PointAnchor", r);
     anchor->transform()->SetLocalPosition({0, -170, -1});
     result->pointAnchor = anchor;
-    GameObject* badge = MakeSliced("CoinBadge", "coin_badge", {300, 96}, {0, 0, 0}, anchor->transform(), 420)->gameObject();
-    MakeSprite("CoinIcon", "icon_coin", {-100, 0, -1}, badge->transform(), 421, 0.85f);
-    eng::Label* gain = MakeLabel("GetPoint", "+0", 52, {30, 0, -1}, badge->transform(), 421, Color::Bytes(255, 240, 120));
-    gain->SetEffect(eng::Label::Effect::Outline, Color::Bytes(60, 40, 20), {3, 3});
-    result->getPoint = gain;
+    result->getPoint = CoinBadge({300, 96}, -100, 52, anchor->transform());
 
     // The coin flight: from the badge, spread out, then to the coin counter.
     game::ResultCoin* coins = CoinFlight({-100, 0, -3}, anchor->transform(), kCoins);

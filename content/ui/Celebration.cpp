@@ -65,6 +65,14 @@ eng::ParticleSystem* BannerSparkle(Vector3 pos, Transform* parent) {
     return sparkle;
 }
 
+eng::Label* CoinBadge(eng::Vector2 size, float iconX, int fontSize, Transform* parent) {
+    GameObject* badge = MakeSliced("CoinBadge", "coin_badge", size, {0, 0, 0}, parent, 420)->gameObject();
+    MakeSprite("CoinIcon", "icon_coin", {iconX, 0, -1}, badge->transform(), 421, size.y / 112.0f);
+    eng::Label* gain = MakeLabel("GetPoint", "+0", fontSize, {30, 0, -1}, badge->transform(), 421, Color::Bytes(255, 240, 120));
+    gain->SetEffect(eng::Label::Effect::Outline, Color::Bytes(60, 40, 20), {3, 3});
+    return gain;
+}
+
 game::ResultCoin* CoinFlight(Vector3 pos, Transform* parent, int count) {
     GameObject* flight = GameObject::Create("ResultCoin", parent);
     flight->transform()->SetLocalPosition(pos);

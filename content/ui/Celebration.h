@@ -7,8 +7,9 @@
 #include "engine/scene/Transform.h"
 
 namespace eng {
+class Label;
 class ParticleSystem;
-}
+}  // namespace eng
 namespace game {
 class ResultCoin;
 }
@@ -22,6 +23,9 @@ eng::ParticleSystem* InterfaceEffect(const char* name, eng::Vector3 pos, eng::Tr
 eng::ParticleSystem* Confetti(const char* name, eng::Vector3 pos, float angle, eng::Transform* parent);
 // Sparkles over a banner-wide box.
 eng::ParticleSystem* BannerSparkle(eng::Vector3 pos, eng::Transform* parent);
+// The coin badge of a result: a frame of `size` under `parent` with the coin
+// icon at `iconX` and the gain label ("+0" until paid), answered.
+eng::Label* CoinBadge(eng::Vector2 size, float iconX, int fontSize, eng::Transform* parent);
 // `coins` coin sprites that spread from `pos` and fly to the coin counter's icon.
 game::ResultCoin* CoinFlight(eng::Vector3 pos, eng::Transform* parent, int coins = 10);
 

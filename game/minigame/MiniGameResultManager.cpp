@@ -18,6 +18,7 @@
 #include "game/save/GameSaveData.h"
 #include "game/stage/MainScene.h"
 #include "game/stage/RankStars.h"
+#include "game/stage/ResultCelebration.h"
 #include "game/stage/ResultCoin.h"
 
 namespace game {
@@ -34,18 +35,6 @@ void PlaySe(AudioManager::SE_INDEX se, float volume = 1, float delay = 0) {
     if (AudioManager* audio = AudioManager::Instance()) audio->SePlay(se, false, 0, volume, 1, delay);
 }
 bool RecordingWithoutInterface() { return DebugManager::IsRecordVideo() && !DebugManager::IsShowUI(); }
-void PopIn(eng::Sprite* banner) {
-    if (!banner) return;
-    banner->gameObject()->SetActive(true);
-    banner->transform()->SetLocalScale({0, 0, 1});
-    eng::Tween::Scale(banner->transform(), eng::Vector2(1, 1), 0.5f).SetEase(eng::Ease::OutBounce);
-}
-void MoveAnchorX(const eng::Ref<eng::GameObject>& anchor, float x) {
-    if (!anchor) return;
-    eng::Vector3 p = anchor->transform()->LocalPosition();
-    p.x = x;
-    anchor->transform()->SetLocalPosition(p);
-}
 // The parent of the coin label's parent: the whole coin row.
 eng::GameObject* CoinRow(const eng::Ref<eng::Component>& getPoint) {
     eng::Component* c = getPoint.Get();
@@ -79,30 +68,7 @@ void MiniGameResultManager::Show(bool _perfect) {
     if (MainScene* main = eng::FindObjectOfType<MainScene>(true)) main->SetActiveButton(false);
     isPerfect = _perfect;
 
-    if (isPerfect) {
-        if (resultSprite) resultSprite->gameObject()->SetActive(false);
-        PopIn(perfectSprite.Get());
-        MoveAnchorX(pointAnchor, -20);
-        for (float delay : {0.0f, 0.15f, 0.3f}) PlaySe(AudioManager::SE_INDEX::CRACKER, 0.6f, delay);
-        SetActive(confettiEffect, true);
-        for (auto& effect : confettiEffectList)
-            if (effect) {
-                effect->gameObject()->SetActive(true);
-                effect->Play();
-            }
-    } else {
-        if (perfectSprite) perfectSprite->gameObject()->SetActive(false);
-        PopIn(resultSprite.Get());
-        MoveAnchorX(pointAnchor, 0);
-        PlaySe(AudioManager::SE_INDEX::CRACKER, 0.6f);
-        SetActive(confettiEffect, true);
-        for (size_t i = 0; i < confettiEffectList.size(); ++i) {
-            eng::ParticleSystem* effect = confettiEffectList[i].Get();
-            if (!effect) continue;
-            effect->gameObject()->SetActive(i == 0);
-            if (i == 0) effect->Play();
-        }
-    }
+    CelebrateResult({resultSprite, perfectSprite, pointAnchor, confettiEffect, &confettiEffectList}, isPerfect);
 
     SetActive(nextButton, false);
     SetActive(retryButton, false);

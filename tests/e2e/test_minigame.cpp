@@ -4,7 +4,6 @@
 // title and the rotation of the types, the interstitial gate and the debug keys.
 #include <gtest/gtest.h>
 
-#include "content/GameContent.h"
 #include "engine/input/InputScript.h"
 #include "engine/prefs/SettingsStore.h"
 #include "engine/render/Camera.h"
@@ -17,7 +16,6 @@
 #include "game/flow/CommonUIManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/OptionDialog.h"
-#include "game/flow/SceneManager.h"
 #include "game/flow/Veltrano.h"
 #include "game/minigame/MiniGameBase.h"
 #include "game/minigame/MiniGameCheckManager.h"
@@ -28,6 +26,7 @@
 #include "game/stage/MainScene.h"
 #include "game/stage/StageData.h"
 #include "game/stage/StageManager.h"
+#include "support/GameBoot.h"
 #include "support/Headless.h"
 
 using namespace game;
@@ -51,15 +50,7 @@ protected:
         o.dataDir = dir.path();
         app = std::make_unique<eng::Application>(o);
         if (save) save();
-        content::RegisterGameContent();
-        ASSERT_TRUE(app->Boot(content::kBootScene));
-        ASSERT_TRUE(app->RunUntil(
-            [] {
-                auto* main = eng::FindObjectOfType<MainScene>();
-                auto* sm = eng::FindObjectOfType<SceneManager>();
-                return main && main->initCount > 0 && sm && !sm->GetFadeFlg();
-            },
-            300));
+        ASSERT_TRUE(testing_support::BootGameToTitle(*app));
         gm = GameManager::Instance();
         scene = MiniGameScene::Instance();
         offer = MiniGameCheckManager::Instance();

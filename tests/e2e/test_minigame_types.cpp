@@ -6,15 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "content/GameContent.h"
 #include "engine/scene/World.h"
 #include "game/debug/AutoPlayer.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/SceneManager.h"
 #include "game/minigame/MiniGameBase.h"
 #include "game/minigame/MiniGameScene.h"
 #include "game/save/GameSaveData.h"
 #include "game/stage/MainScene.h"
+#include "support/GameBoot.h"
 #include "support/Headless.h"
 
 using namespace game;
@@ -24,15 +23,7 @@ namespace {
 class MiniGameTypesE2E : public testing_support::HeadlessTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(MiniGameTypesE2E, TheScriptedPlayerClearsTheType) {
-    content::RegisterGameContent();
-    ASSERT_TRUE(app->Boot(content::kBootScene));
-    ASSERT_TRUE(app->RunUntil(
-        [] {
-            auto* main = eng::FindObjectOfType<MainScene>();
-            auto* sm = eng::FindObjectOfType<SceneManager>();
-            return main && main->initCount > 0 && sm && !sm->GetFadeFlg();
-        },
-        300));
+    ASSERT_TRUE(testing_support::BootGameToTitle(*app));
     const int type = GetParam();
     GameSaveData::SetSelectMiniGame(type);
     GameManager::Instance()->SetState(GameManager::MINIGAME);

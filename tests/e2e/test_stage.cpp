@@ -306,6 +306,8 @@ TEST_F(StageE2E, EachResultReachesTheDiskInOneSaveWithWhatIsLeftOfTheLoop) {
         GameSaveData::SetHighLevel(21, false);
         GameSaveData::SetPrevHighLevel(20, false);
         GameSaveData::SetPrevLoopNo(0);
+        // No mini-game in these five levels: its pay would be a state of its own.
+        GameSaveData::SetPlayMiniGameLevel(25);
         recorder = std::make_unique<SaveRecorder>(app->store());
         eng::Prefs::SetCurrent(recorder.get());
     });
