@@ -70,7 +70,9 @@ void BuildResultScreen(game::MainScene* main, Transform* contentRoot) {
     game::ResultCoin* coins = CoinFlight({-100, 0, -3}, anchor->transform(), kCoins);
     result->resultCoin = coins;
 
-    GameObject* confetti = GameObject::Create("Confetti", r);
+    // The next and retry controls and the confetti cannons keep to the bottom edge.
+    Transform* bottom = MakeEdgeGroup("ResultBottom", ScreenEdge::Bottom, r);
+    GameObject* confetti = GameObject::Create("Confetti", bottom);
     confetti->SetLayer(eng::Layer::UI);
     result->confettiEffect = confetti;
     result->confettiEffectList.emplace_back(Confetti("ConfettiCentre", {0, -700, -4}, 0, confetti->transform()));
@@ -80,23 +82,23 @@ void BuildResultScreen(game::MainScene* main, Transform* contentRoot) {
     eng::ParticleSystem* sparkle = BannerSparkle({0, 340, -3}, r);
     result->sparkleEffect = sparkle;
 
-    result->nextButton = MakeButton("NextButton", "button_next_English", {0, -470, -1}, r, 430,
+    result->nextButton = MakeButton("NextButton", "button_next_English", {0, -470, -1}, bottom, 430,
                                     [self] {
                                         if (auto* m = self.Get()) m->ClickNextButton();
                                     })
                              ->gameObject();
-    result->retryButton = MakeButton("RetryButton", "button_retry_English", {0, -600, -1}, r, 430,
+    result->retryButton = MakeButton("RetryButton", "button_retry_English", {0, -600, -1}, bottom, 430,
                                      [self] {
                                          if (auto* m = self.Get()) m->ClickRetryButton();
                                      },
                                      0.8f)
                               ->gameObject();
-    result->doubleCoinsButton = MakeButton("DoubleCoinsButton", "button_double_coins_English", {0, -330, -1}, r, 430,
+    result->doubleCoinsButton = MakeButton("DoubleCoinsButton", "button_double_coins_English", {0, -330, -1}, bottom, 430,
                                            [self] {
                                                if (auto* m = self.Get()) m->ClickDoubleCoinsButton();
                                            })
                                     ->gameObject();
-    result->noThanksButton = MakeButton("NoThanksButton", "button_no_thanks_English", {0, -600, -1}, r, 430,
+    result->noThanksButton = MakeButton("NoThanksButton", "button_no_thanks_English", {0, -600, -1}, bottom, 430,
                                         [self] {
                                             if (auto* m = self.Get()) m->ClickNextButton();
                                         })

@@ -4,10 +4,15 @@
 #include "engine/prefs/SettingsStore.h"
 #include "engine/scene/Texted.h"
 #include "engine/scene/Transform.h"
+#include "game/core/AudioManager.h"
 #include "game/flow/CommonUIManager.h"
+#include "game/core/StateBaseClass.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/LoadingManager.h"
+#include "game/flow/SceneManager.h"
 #include "game/flow/Veltrano.h"
 #include "game/save/GameSaveData.h"
+#include "game/stage/MainScene.h"
 
 namespace game {
 
@@ -31,6 +36,16 @@ void TitleScene::Awake() {
         label->SetText("A/B testing [variant " + std::to_string(variant) + "]");
 }
 
+bool TitleScene::AcceptsTap() {
+    const TitleScene* title = eng::FindObjectOfType<TitleScene>();
+    if (!title || !title->rootObj || !title->rootObj->activeInHierarchy()) return false;
+    // The start's fade-in shows the content at once and only ends its wait
+    // later; a tap on PLAY is taken from the frame the screen is clear.
+    const SceneManager* sm = eng::FindObjectOfType<SceneManager>();
+    const LoadingManager* fade = sm ? sm->mLoadingManager.Get() : nullptr;
+    return sm && !(fade && fade->HidesScreen()) && !StateBaseClass::CheckPauseFlg(StateBaseClass::GAME);
+}
+
 void TitleScene::Show() {
     shown_ = true;
     if (rootObj) rootObj->SetActive(true);
@@ -43,25 +58,42 @@ void TitleScene::Hide() {
 }
 
 void TitleScene::ClickPlayButton() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->SePlay(AudioManager::SE_INDEX::BUTTON_COMMON);
     if (eng::Prefs::GetInt(PREF_OPEN_PROFILE, 0) == 0) {
         GiveRandomCountry();
         SetProfileRootActive(true);
         return;
     }
-    if (GameManager* gm = GameManager::Instance()) gm->SetState(GameManager::START);
-    Hide();
-    GameSaveData::SetSelectMainGameMode(GameSaveData::MainGameMode::MAIN);
+    StartPlay();
+}
+
+void TitleScene::ClickTapToStart() {
+    if (IsProfileShown()) return;
+    ClickPlayButton();
 }
 
 void TitleScene::ClickProfileOKButton() {
     if (profileObj && profileObj->IsBlankSpace()) return;
+    if (AudioManager* audio = AudioManager::Instance()) audio->SePlay(AudioManager::SE_INDEX::BUTTON_COMMON);
     eng::Prefs::Transaction profile;
-    if (GameManager* gm = GameManager::Instance()) gm->SetState(GameManager::START);
-    Hide();
-    GameSaveData::SetSelectMainGameMode(GameSaveData::MainGameMode::MAIN);
     SetProfileRootActive(false);
     eng::Prefs::SetInt(PREF_OPEN_PROFILE, 1);
     eng::Prefs::Save();
+    StartPlay();
+}
+
+void TitleScene::StartPlay() {
+    if (GameManager* gm = GameManager::Instance()) gm->SetState(GameManager::START);
+    Hide();
+    GameSaveData::SetSelectMainGameMode(GameSaveData::MainGameMode::MAIN);
+    // Straight on through the stage's own play: the level starts with this tap.
+    if (MainScene* main = MainScene::Instance()) main->StartGame();
+}
+
+bool TitleScene::IsProfileShown() const {
+    if (!profileObj) return false;
+    eng::Transform* parent = profileObj->transform()->Parent();
+    return parent && parent->gameObject()->activeInHierarchy();
 }
 
 void TitleScene::SetProfileRootActive(bool active) {

@@ -117,16 +117,14 @@ protected:
     void TapBelt() { TapAt({375, 760}); }
 
     // Through the title screen object's play button when it greets the player
-    // (the first level of a run), then the stage's own.
+    // (the first level of a run), else the stage's own: one tap either way.
     void StartLevel() {
         TitleScene* title = eng::FindObjectOfType<TitleScene>();
         ASSERT_NE(title, nullptr);
-        if (title->rootObj->activeInHierarchy()) {
+        if (title->rootObj->activeInHierarchy())
             Tap(title->rootObj->transform()->Find("PlayButton")->gameObject());
-            Seconds(0.5f);
-            ASSERT_EQ(GameManager::Instance()->CurrentState(), GameManager::START);
-        }
-        Tap(main->startButton.Get());
+        else
+            Tap(main->startButton.Get());
         Seconds(0.5f);
         ASSERT_EQ(GameManager::Instance()->CurrentState(), GameManager::MAIN);
     }
@@ -343,6 +341,32 @@ TEST_F(StageE2E, EachResultReachesTheDiskInOneSaveWithWhatIsLeftOfTheLoop) {
         EXPECT_FALSE(left.empty()) << "level " << r.level + 1;
         for (int stage : played)
             EXPECT_EQ(left.count(stage), 0u) << "level " << r.level + 1 << " could replay stage " << stage;
+    }
+}
+
+// "TAP TO START": a tap on the greeting that lands on no control starts the level
+// at once, with the button sound; the title's PLAY does the same in one tap.
+TEST_F(StageE2E, ATapAnywhereOnTheGreetingStartsTheLevelInOneGo) {
+    for (bool onPlay : {false, true}) {
+        SCOPED_TRACE(onPlay ? "PLAY" : "anywhere");
+        Boot();
+        TitleScene* title = eng::FindObjectOfType<TitleScene>();
+        ASSERT_TRUE(title->rootObj->activeInHierarchy());
+        if (onPlay)
+            Tap(title->rootObj->transform()->Find("PlayButton")->gameObject());
+        else
+            TapAt({375, 800});
+        GameManager* gm = GameManager::Instance();
+        ASSERT_TRUE(app->RunUntil([gm] { return gm->CurrentState() == GameManager::MAIN; }, 60));
+        EXPECT_EQ(gm->PrevState(), GameManager::START);
+        Frames(1);  // sounds start on the frame after the call
+        EXPECT_TRUE(AudioManager::Instance()->IsSePlaying(AudioManager::SE_INDEX::BUTTON_COMMON));
+        EXPECT_FALSE(title->rootObj->activeInHierarchy());
+        EXPECT_FALSE(main->titleObj->activeInHierarchy());
+        EXPECT_TRUE(main->IsCanOperate());
+        EXPECT_TRUE(Has(Analytics(), "level_started", 1));
+        app.reset();
+        std::filesystem::remove_all(dir.path() / "analytics.jsonl");
     }
 }
 

@@ -14,10 +14,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "game/util/ParticleScaling.h"
 #include "support/Headless.h"
 #include "support/OffscreenWindow.h"
 
@@ -151,6 +153,38 @@ TEST_F(RenderGlTest, BlendingClipRectsAndTextureOffsets) {
     ExpectColorNear(f.At(170, 230), {0, 0, 0}, 0.02f, "scrolled right half");
 }
 
+TEST_F(RenderGlTest, AWorldSpaceEffectGrowsWithItsObjectThroughTheScaledProgram) {
+    PixelCamera(Color::Black());
+    // Two single 20-pixel particles on objects scaled 3: only the one with the
+    // scaling helper is drawn three times as large.
+    ParticleSystem* systems[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        GameObject* go = GameObject::Create(i ? "Scaled" : "Plain");
+        go->transform()->SetPosition({100, 100.0f + 200 * i, 0});
+        go->transform()->SetLocalScale({3, 3, 3});
+        auto* ps = go->AddComponent<ParticleSystem>();
+        ps->playOnAwake = false;
+        ps->shape = ParticleShape::Box;
+        ps->shapeBoxSize = {0, 0, 0};
+        ps->startSpeed = 0;
+        ps->startSize = 20;
+        ps->startLifetime = 100;
+        ps->simulationSpace = ParticleSimulationSpace::World;
+        ps->material = Material::Create(Material::Shader::UnlitTransparent, Color::White());
+        if (i) go->AddComponent<game::ParticleScaling>();
+        ps->Emit(1);
+        systems[i] = ps;
+    }
+    Frames(1);
+    const Frame f = Render();
+    ASSERT_FALSE(f.px.empty());
+    ExpectColorNear(f.At(100, 100), {1, 1, 1}, 0.02f, "plain particle");
+    ExpectColorNear(f.At(125, 100), {0, 0, 0}, 0.02f, "plain particle keeps its size");
+    ExpectColorNear(f.At(125, 300), {1, 1, 1}, 0.02f, "scaled particle reaches 30 pixels out");
+    ExpectColorNear(f.At(135, 300), {0, 0, 0}, 0.02f, "and no farther");
+    EXPECT_NE(systems[1]->material, systems[0]->material);
+}
+
 TEST_F(RenderGlTest, ShowcaseShowsTheBeltBelowAndALitCrusherHead) {
     content::RegisterGameContent();
     ASSERT_TRUE(world().LoadSceneNow(content::kShowcaseScene));
@@ -190,4 +224,39 @@ TEST_F(RenderGlTest, ShowcaseShowsTheBeltBelowAndALitCrusherHead) {
         EXPECT_GT(s.r, s.b * 1.5f) << "a sample missed the red head";
     }
     EXPECT_GT(Luma(litColor), Luma(shadedColor) + 0.08f);
+}
+
+// Small meshes of one state share one draw call, baked in world space; what
+// the picture shows must not change: a turned box still hides what is behind
+// it, and each keeps its own colour.
+TEST_F(RenderGlTest, BatchedMeshesShareOneCallAndLookTheSame) {
+    GameObject* camGo = GameObject::Create("Main Camera");
+    camGo->transform()->SetPosition({0, 0, -10});
+    Camera* cam = camGo->AddComponent<Camera>();
+    cam->backgroundColor = Color::Black();
+    auto box = [&](const char* name, Vector3 at, Vector3 scale, float heading, Color c) {
+        GameObject* go = GameObject::Create(name);
+        go->transform()->SetPosition(at);
+        go->transform()->SetLocalScale(scale);
+        go->transform()->SetEulerAngles({0, heading, 0});
+        auto* r = go->AddComponent<MeshRenderer>();
+        r->mesh = Mesh::Box();
+        r->sharedMaterial = Material::Create(Material::Shader::Lit, c);
+        return r;
+    };
+    box("Front", {0, 0, 0}, {2, 2, 0.9f}, 162, {0, 0, 1, 1});
+    box("Behind", {0, 0, 1.0f}, {1, 1, 0.02f}, 162, {1, 0, 0, 1});
+    box("Mirrored", {2.5f, 0, 0}, {-1, 1, 1}, 0, {0, 1, 0, 1});
+    Frames(1);
+    const Frame f = Render();
+    ASSERT_FALSE(f.px.empty());
+    EXPECT_EQ(window_->renderer().stats().drawCalls, 1);
+    EXPECT_EQ(window_->renderer().stats().batchedDraws, 3);
+    const Vector3 mid = cam->WorldToScreenPoint({0, 0, -0.5f});
+    const Color front = f.Around(static_cast<int>(mid.x), static_cast<int>(mid.y));
+    EXPECT_GT(front.b, 0.3f) << "the front box hides the red one behind it";
+    EXPECT_LT(front.r + front.g, 0.05f) << "the front box hides the red one behind it";
+    const Vector3 side = cam->WorldToScreenPoint({2.5f, 0, -0.5f});
+    const Color mirrored = f.Around(static_cast<int>(side.x), static_cast<int>(side.y));
+    EXPECT_GT(mirrored.g, 0.3f) << "a mirrored box keeps its faces";
 }
