@@ -2,6 +2,7 @@
 // the coins paid and its coin flight, confetti and sparkles, the next button;
 // the retry, double-coins, roulette and no-thanks controls wait hidden.
 #include "content/minigame/Fields.h"
+#include "content/stage/StageContent.h"
 #include "content/ui/Celebration.h"
 #include "content/ui/Widgets.h"
 #include "engine/render/ParticleSystem.h"
@@ -43,7 +44,7 @@ void BuildMiniGameResult(Transform* contentRoot) {
     anchor->transform()->SetLocalPosition({0, 40, -1});
     result->pointAnchor = anchor;
     result->getPoint = CoinBadge({320, 104}, -106, 58, anchor->transform());
-    result->resultCoin = CoinFlight({-106, 0, -3}, anchor->transform());
+    result->resultCoin = content::level::BuildCoinFlight(anchor->transform(), {-106, 0, -3});
 
     GameObject* confetti = GameObject::Create("Confetti", r);
     confetti->SetLayer(eng::Layer::UI);

@@ -1,14 +1,9 @@
 #include "content/ui/Celebration.h"
 
-#include <cmath>
-
 #include "content/ui/Widgets.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
-#include "engine/scene/World.h"
-#include "game/flow/CommonUIManager.h"
-#include "game/stage/ResultCoin.h"
 
 namespace content::ui {
 
@@ -71,30 +66,6 @@ eng::Label* CoinBadge(eng::Vector2 size, float iconX, int fontSize, Transform* p
     eng::Label* gain = MakeLabel("GetPoint", "+0", fontSize, {30, 0, -1}, badge->transform(), 421, Color::Bytes(255, 240, 120));
     gain->SetEffect(eng::Label::Effect::Outline, Color::Bytes(60, 40, 20), {3, 3});
     return gain;
-}
-
-game::ResultCoin* CoinFlight(Vector3 pos, Transform* parent, int count) {
-    GameObject* flight = GameObject::Create("ResultCoin", parent);
-    flight->transform()->SetLocalPosition(pos);
-    auto* coins = flight->AddComponent<game::ResultCoin>();
-    for (int i = 0; i < count; ++i) {
-        eng::Sprite* c = MakeSprite("Coin", "icon_coin", {0, 0, 0}, flight->transform(), 600 + i, 0.6f);
-        c->gameObject()->SetActive(false);
-        coins->coinList.emplace_back(c->gameObject());
-        const float a = i * 2.0f * 3.14159265f / count;
-        GameObject* spot = GameObject::Create("CoinSpot", flight->transform());
-        spot->transform()->SetLocalPosition({std::cos(a) * 110, std::sin(a) * 80 + 40, 0});
-        coins->coinListAnchor.emplace_back(spot);
-    }
-    if (auto* common = eng::FindObjectOfType<game::CommonUIManager>()) {
-        if (common->pointText) {
-            if (Transform* group = common->pointText->transform()->Parent()) {
-                Transform* icon = group->Find("CoinIcon");
-                coins->coinAnchor = icon ? icon->gameObject() : group->gameObject();
-            }
-        }
-    }
-    return coins;
 }
 
 }  // namespace content::ui

@@ -1,6 +1,5 @@
 // The celebration pieces the result screens share: confetti shot up from the
-// bottom of the screen, the sparkles around a banner and the coin flight from
-// a coin badge to the coin counter.
+// bottom of the screen, the sparkles around a banner and the coin badge.
 #pragma once
 
 #include "engine/math/Math.h"
@@ -10,9 +9,6 @@ namespace eng {
 class Label;
 class ParticleSystem;
 }  // namespace eng
-namespace game {
-class ResultCoin;
-}
 
 namespace content::ui {
 
@@ -26,7 +22,5 @@ eng::ParticleSystem* BannerSparkle(eng::Vector3 pos, eng::Transform* parent);
 // The coin badge of a result: a frame of `size` under `parent` with the coin
 // icon at `iconX` and the gain label ("+0" until paid), answered.
 eng::Label* CoinBadge(eng::Vector2 size, float iconX, int fontSize, eng::Transform* parent);
-// `coins` coin sprites that spread from `pos` and fly to the coin counter's icon.
-game::ResultCoin* CoinFlight(eng::Vector3 pos, eng::Transform* parent, int coins = 10);
 
 }  // namespace content::ui

@@ -44,13 +44,8 @@ protected:
     // A fresh application on the temp folder's store; `save` writes what the
     // player comes back with.
     void Boot(const std::function<void()>& save = {}) {
-        app.reset();
-        eng::AppOptions o = testing_support::QuietOptions();
-        o.inMemoryStore = false;
-        o.dataDir = dir.path();
-        app = std::make_unique<eng::Application>(o);
-        if (save) save();
-        ASSERT_TRUE(testing_support::BootGameToTitle(*app));
+        testing_support::BootGameToTitle(app, dir.path(), save);
+        ASSERT_FALSE(HasFatalFailure());
         gm = GameManager::Instance();
         scene = MiniGameScene::Instance();
         offer = MiniGameCheckManager::Instance();

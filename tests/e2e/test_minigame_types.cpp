@@ -23,7 +23,8 @@ namespace {
 class MiniGameTypesE2E : public testing_support::HeadlessTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(MiniGameTypesE2E, TheScriptedPlayerClearsTheType) {
-    ASSERT_TRUE(testing_support::BootGameToTitle(*app));
+    testing_support::RunGameToTitle(*app);
+    if (HasFatalFailure()) return;
     const int type = GetParam();
     GameSaveData::SetSelectMiniGame(type);
     GameManager::Instance()->SetState(GameManager::MINIGAME);

@@ -46,7 +46,8 @@ void GameScreenshotTest::TearDown() {
 }
 
 void GameScreenshotTest::BootToTitle() {
-    ASSERT_TRUE(BootGameToTitle(*app));
+    RunGameToTitle(*app);
+    if (HasFatalFailure()) return;
     Frames(2);
 }
 
