@@ -9,8 +9,8 @@ namespace game {
 std::vector<std::shared_ptr<AutoPlayScreen>> MakeAutoPlayScreens() {
     std::vector<std::shared_ptr<AutoPlayScreen>> screens;
     // One line per screen player: screens.push_back(std::make_shared<SkinShopAutoPlay>());
-    screens.push_back(std::make_shared<SkinShopAutoPlay>());
     screens.push_back(std::make_shared<MiniGameAutoPlay>());
+    screens.push_back(std::make_shared<SkinShopAutoPlay>());
     return screens;
 }
 

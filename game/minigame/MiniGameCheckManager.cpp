@@ -160,6 +160,11 @@ void MiniGameCheckManager::Update() {
         if (MiniGameSchedule::IsOfferDue() && TitleIsClear()) Show();
         return;
     }
+    // The title went (a press that was on its way): the offer comes back with it.
+    if (GameManager* gm = GameManager::Instance(); gm && gm->CurrentState() != GameManager::TITLE) {
+        Hide();
+        return;
+    }
     if (eng::Transform* glow = afterglow.Get())
         glow->SetLocalEulerAngles(glow->LocalEulerAngles() + eng::Vector3(0, 0, afterglowSpeed * eng::Time::DeltaTime()));
     SetActive(rewardFade, !(AdManager::Instance() && AdManager::Instance()->IsRewardedVideoAvailable()));

@@ -50,6 +50,10 @@ public:
     // way and a visit to the mini-games changes nothing of the main stage.
     static void ReturnToTitle();
 
+    // Looks at the title before the frame's other players do, so a title that
+    // is due an offer shows it before anyone acts on the title.
+    int ExecutionOrder() const override { return -20; }
+
 protected:
     void Awake() override;
     void Update() override;
