@@ -17,6 +17,9 @@ namespace eng {
 namespace {
 std::atomic<uint64_t> gNextSerial{1};
 
+// Clips at least this long are decoded ahead in the background (see LoadVorbis).
+constexpr double kDecodeAheadSeconds = 2.0;
+
 // Loaded clips by file, so that the synchronous and the asynchronous load of
 // one name hand out the same clip. A file rewritten since is read again.
 struct Cached {
@@ -106,9 +109,14 @@ std::shared_ptr<AudioClip> AudioClip::LoadVorbis(const std::filesystem::path& fi
     pending->result = std::make_shared<Pending::Result>();
     pending->file = file;
     const size_t expected = clip->frames_ * static_cast<size_t>(channels);
-    pending->work = BackgroundWork::Queue([file, out = pending->result, expected] {
+    auto decode = [file, out = pending->result, expected] {
         out->ok = DecodeVorbisFile(file, out->samples) && out->samples.size() == expected;
-    });
+    };
+    // Music is decoded ahead (it starts with the title and takes a while);
+    // an effect decodes in well under a millisecond when first played, and
+    // effects not played yet would only take memory.
+    pending->work = clip->LengthExact() >= kDecodeAheadSeconds ? BackgroundWork::Queue(std::move(decode))
+                                                              : std::make_shared<BackgroundWork>(std::move(decode));
     clip->pending_ = std::move(pending);
     return clip;
 }

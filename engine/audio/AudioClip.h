@@ -5,9 +5,9 @@
 // Clips by name live at assets "sounds/" + name + ".ogg" (Ogg Vorbis, what the
 // game ships) or ".wav"; a name may have folders ("Girl/voice_ball"). A Vorbis
 // clip reads only its header when loaded: its length is known at once, and the
-// sound itself is decoded the first time anything needs the samples (or ahead,
-// in the background, when BackgroundWork is on). Headless runs, which only
-// keep time, never decode a sound.
+// sound itself is decoded the first time anything needs the samples (music,
+// ahead in the background when BackgroundWork is on). Headless runs, which
+// only keep time, never decode a sound.
 #pragma once
 
 #include <cstddef>
