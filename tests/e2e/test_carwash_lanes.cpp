@@ -6,6 +6,9 @@
 #include "e2e/CarWashFixture.h"
 
 #include "content/carwash/ShopDataFile.h"
+#include "engine/app/Settings.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "game/carwash/CarWashCar.h"
@@ -13,7 +16,11 @@
 #include "game/carwash/CarWasher.h"
 #include "game/carwash/CarWasherMachine.h"
 #include "game/carwash/MetaCharacter.h"
+#include "game/carwash/MetaGameScene.h"
 #include "game/carwash/MetaUIManager.h"
+#include "game/debug/DebugManager.h"
+#include "game/flow/CommonUIManager.h"
+#include "game/flow/GameManager.h"
 #include "game/save/MetaGameSaveData.h"
 
 using namespace game;
@@ -151,6 +158,50 @@ TEST_F(CarWashLanes, TheNextCarGoesToTheLaneWithTheFewestCarsGivingTheLaterLanes
         m->laneCarNum = c.cars;
         EXPECT_EQ(m->CheckLaneNo(), c.lane) << c.lanes << " lanes " << c.cars[0] << "/" << c.cars[1] << "/" << c.cars[2];
     }
+}
+
+}  // namespace
+
+namespace {
+
+// D, W and A press the washers' buttons, R starts the lanes over; only in a
+// debug run (a player's keyboard does nothing).
+TEST_F(CarWashLanes, DevelopmentKeysPressTheWashersOnlyInADebugRun) {
+    Boot();
+    EnterShop();
+    CarWasher* foam = CarWashManager::Instance()->Washer(0);
+    ASSERT_TRUE(WaitFor([foam] { return foam->switchFlg; }, 30));
+    eng::InputScript::TapKey(eng::KeyCode::D);
+    Frames(3);
+    EXPECT_EQ(foam->admissionNum, 0);
+
+    struct DebugRun {
+        DebugRun() {
+            DebugManager::SetDebug(true);
+            eng::Input::SetDevelopmentKeysEnabled(true);
+        }
+        ~DebugRun() {
+            DebugManager::SetDebug(false);
+            eng::Input::SetDevelopmentKeysEnabled(false);
+        }
+    } debugRun;
+    eng::InputScript::TapKey(eng::KeyCode::D);
+    Frames(3);
+    EXPECT_EQ(foam->admissionNum, 1);
+    eng::InputScript::TapKey(eng::KeyCode::R);
+    Frames(2);
+    EXPECT_EQ(foam->admissionNum, 0);
+    EXPECT_EQ(CarWashManager::Instance()->createIndex, 1);  // the lanes began again: one car so far
+}
+
+// The start_screen setting opens the shop once the title is up, with no touch.
+TEST_F(CarWashLanes, TheStartScreenSettingOpensTheShopAtOnce) {
+    eng::Settings::Set("start_screen", "carwash");
+    Boot();
+    eng::Settings::Clear();
+    ASSERT_TRUE(WaitFor([] { return GameManager::Instance()->CurrentState() == GameManager::METAGAME; }, 2));
+    EXPECT_TRUE(scene->rootObj->activeSelf());
+    EXPECT_TRUE(CommonUIManager::Instance()->homeButtonObj->activeSelf());
 }
 
 }  // namespace
