@@ -1,6 +1,7 @@
 // The screen players of --autoplay, asked in this order each frame. A screen that
 // opens over another (a dialog over a shop) comes before it.
 #include "game/debug/AutoPlayScreen.h"
+#include "game/debug/autoplay/DebugAutoPlay.h"
 #include "game/debug/autoplay/MetaGameAutoPlay.h"
 #include "game/debug/autoplay/MiniGameAutoPlay.h"
 #include "game/debug/autoplay/SkinShopAutoPlay.h"
@@ -13,6 +14,7 @@ std::vector<std::shared_ptr<AutoPlayScreen>> MakeAutoPlayScreens() {
     screens.push_back(std::make_shared<MiniGameAutoPlay>());
     screens.push_back(std::make_shared<SkinShopAutoPlay>());
     screens.push_back(std::make_shared<MetaGameAutoPlay>());
+    screens.push_back(std::make_shared<DebugAutoPlay>());
     return screens;
 }
 
