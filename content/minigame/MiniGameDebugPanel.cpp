@@ -41,8 +41,8 @@ void BuildMiniGameDebugWindow(Transform* contentRoot, game::MainScene* main) {
         if (auto* w = self.Get()) w->Hide();
     }, 0.7f);
 
-    // On the title's right, above the upgrade button.
-    window->openButton = MakeButton("MiniGameDebugButton", "icon_question", {300, 60, 0}, main->titleObj->transform(), 10,
+    // On the title's left, above the daily bonus button.
+    window->openButton = MakeButton("MiniGameDebugButton", "icon_question", {-300, 60, 0}, main->titleObj->transform(), 10,
                                     [self] {
                                         if (auto* w = self.Get()) w->Show();
                                     },
