@@ -16,8 +16,20 @@ namespace {
 
 // In the order of the saved type values.
 constexpr FieldBuilder kBuilders[game::MiniGameScene::MAX] = {
-    BuildLintRoller, BuildWindowCleaning, nullptr, nullptr, nullptr, BuildPickUpTrash, nullptr,
-    nullptr,         nullptr,             nullptr, nullptr, nullptr, BuildFlySwatter};
+    BuildLintRoller,
+    BuildWindowCleaning,
+    BuildPoolCleaning,
+    BuildLawnMowing,
+    nullptr,
+    BuildPickUpTrash,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    BuildVacuumCleaner,
+    nullptr,
+    BuildFlySwatter,
+};
 
 }  // namespace
 

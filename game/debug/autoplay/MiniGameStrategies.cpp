@@ -11,8 +11,11 @@
 #include "game/minigame/kit/CoveragePatch.h"
 #include "game/minigame/kit/FieldLayout.h"
 #include "game/minigame/types/FlySwatterGame.h"
+#include "game/minigame/types/LawnMowingGame.h"
 #include "game/minigame/types/LintRollerGame.h"
 #include "game/minigame/types/PickUpTrashGame.h"
+#include "game/minigame/types/PoolCleaningGame.h"
+#include "game/minigame/types/VacuumCleanerGame.h"
 #include "game/minigame/types/WindowCleaningGame.h"
 
 namespace game {
@@ -139,12 +142,68 @@ private:
     int rows_ = 0;
 };
 
+
+class VacuumStrategy : public MiniGameStrategy {
+public:
+    void Plan(MiniGameBase& game, Gestures& out) override {
+        auto& v = static_cast<VacuumCleanerGame&>(game);
+        DustBit* bit = Nearest<DustBit>(game, v.HeadAt());
+        if (!bit) return out.Wait(5);
+        // Glide over to it and hold the head there while it comes in.
+        const Vector2 at = Flat(bit->transform()->LocalPosition());
+        std::vector<Vector2> path = Path(game, {v.HeadAt(), at}, 0.25f);
+        const Vector2 hold = path.back();
+        path.insert(path.end(), 40, hold);
+        out.Drag(path);
+    }
+};
+
+class PoolStrategy : public MiniGameStrategy {
+public:
+    void Plan(MiniGameBase& game, Gestures& out) override {
+        auto& p = static_cast<PoolCleaningGame&>(game);
+        FloatingLeaf* leaf = Nearest<FloatingLeaf>(game, last_);
+        if (!leaf) return out.Wait(5);
+        // A quick sweep through where the leaf will be, from below it up.
+        const Vector2 at = Flat(leaf->transform()->LocalPosition()) + leaf->velocity * 0.25f;
+        last_ = at;
+        const Vector2 dir{0, 1};
+        out.Drag(Path(game, {at - dir * 1.2f, at + dir * 1.2f}, p.skimSpeed * 2.5f / 60.0f));
+        out.Wait(2);
+    }
+
+private:
+    Vector2 last_{0, -4};
+};
+
+class MowerStrategy : public MiniGameStrategy {
+public:
+    void Plan(MiniGameBase& game, Gestures& out) override {
+        auto& m = static_cast<LawnMowingGame&>(game);
+        CoveragePatch* patch = Nearest<CoveragePatch>(game, m.MowerAt());
+        if (!patch) return out.Wait(5);
+        // Lead the mower to the tallest grass left and a little past it, at
+        // its own pace.
+        const Vector2 from = m.MowerAt(), to = patch->DirtiestPoint();
+        const Vector2 d = to - from;
+        const float len = glm::length(d);
+        const Vector2 past = len > 1e-3f ? to + d / len * (m.bladeRadius * 0.8f) : to;
+        std::vector<Vector2> path = Path(game, {from, past}, m.speed * 0.9f / 60.0f);
+        const Vector2 hold = path.back();
+        path.insert(path.end(), 12, hold);
+        out.Drag(path);
+    }
+};
+
 }  // namespace
 
 std::unique_ptr<MiniGameStrategy> MakeMiniGameStrategy(int type) {
     switch (type) {
         case MiniGameScene::LINT_ROLLER: return std::make_unique<LintStrategy>();
         case MiniGameScene::WINDOW_CLEANING: return std::make_unique<WindowStrategy>();
+        case MiniGameScene::POOL_CLEANING: return std::make_unique<PoolStrategy>();
+        case MiniGameScene::LAWN_MOWING: return std::make_unique<MowerStrategy>();
+        case MiniGameScene::VACUUM_CLEANER: return std::make_unique<VacuumStrategy>();
         case MiniGameScene::PICK_UP_TRASH: return std::make_unique<TrashStrategy>();
         case MiniGameScene::FLY_SWATTER: return std::make_unique<FlyStrategy>();
         default: return nullptr;
