@@ -10,11 +10,13 @@
 #include "game/minigame/MiniGameScene.h"
 #include "game/minigame/kit/CoveragePatch.h"
 #include "game/minigame/kit/FieldLayout.h"
+#include "game/minigame/types/FallenLeavesGame.h"
 #include "game/minigame/types/FlySwatterGame.h"
 #include "game/minigame/types/LawnMowingGame.h"
 #include "game/minigame/types/LintRollerGame.h"
 #include "game/minigame/types/PickUpTrashGame.h"
 #include "game/minigame/types/PoolCleaningGame.h"
+#include "game/minigame/types/PutThingsAwayGame.h"
 #include "game/minigame/types/VacuumCleanerGame.h"
 #include "game/minigame/types/WindowCleaningGame.h"
 
@@ -195,6 +197,46 @@ public:
     }
 };
 
+class LeavesStrategy : public MiniGameStrategy {
+public:
+    void Plan(MiniGameBase& game, Gestures& out) override {
+        auto& l = static_cast<FallenLeavesGame&>(game);
+        // Let the last gust settle before the next.
+        for (auto& o : game.objectList)
+            if (auto* leaf = dynamic_cast<BlownLeaf*>(o.Get()); leaf && !leaf->IsDone() && glm::length(leaf->velocity) > 0.3f)
+                return out.Wait(4);
+        BlownLeaf* leaf = Nearest<BlownLeaf>(game, l.pileCentre);
+        if (!leaf) return out.Wait(5);
+        // Walk in behind the leaf, on the side away from the pile, and herd it
+        // in at a walk: it glides ahead of the gust. Stop well short, so it
+        // coasts to rest inside.
+        const Vector2 at = Flat(leaf->transform()->LocalPosition());
+        const Vector2 to = l.pileCentre - at;
+        const float d = glm::length(to);
+        const Vector2 dir = d > 1e-3f ? to / d : Vector2{0, 1};
+        const Vector2 from = at - dir * (l.blowRadius * 0.55f);
+        const Vector2 stop = l.pileCentre - dir * (l.blowRadius * 1.1f);
+        const float travel = std::max(0.3f, glm::dot(stop - from, dir));
+        out.Drag(Path(game, {from, from + dir * travel}, 1.5f / 60.0f));
+        out.Wait(10);
+    }
+};
+
+class TidyStrategy : public MiniGameStrategy {
+public:
+    void Plan(MiniGameBase& game, Gestures& out) override {
+        auto& t = static_cast<PutThingsAwayGame&>(game);
+        // The toy nearest the shelf first, onto the nearest free spot of its shape.
+        MiniGameObjectBase* toy = Nearest<MiniGameObjectBase>(game, {0, 3});
+        if (!toy) return out.Wait(5);
+        const Vector2 from = Flat(toy->transform()->LocalPosition());
+        const PutThingsAwayGame::Spot* spot = t.FreeSpotFor(toy->kind, from);
+        if (!spot) return out.Wait(5);
+        out.Drag(Path(game, {from, from, spot->at, spot->at}, 0.22f));
+        out.Wait(2);
+    }
+};
+
 }  // namespace
 
 std::unique_ptr<MiniGameStrategy> MakeMiniGameStrategy(int type) {
@@ -203,8 +245,10 @@ std::unique_ptr<MiniGameStrategy> MakeMiniGameStrategy(int type) {
         case MiniGameScene::WINDOW_CLEANING: return std::make_unique<WindowStrategy>();
         case MiniGameScene::POOL_CLEANING: return std::make_unique<PoolStrategy>();
         case MiniGameScene::LAWN_MOWING: return std::make_unique<MowerStrategy>();
+        case MiniGameScene::CLEAN_UP_FALLEN_LEAVES: return std::make_unique<LeavesStrategy>();
         case MiniGameScene::VACUUM_CLEANER: return std::make_unique<VacuumStrategy>();
         case MiniGameScene::PICK_UP_TRASH: return std::make_unique<TrashStrategy>();
+        case MiniGameScene::PUT_THINGS_AWAY: return std::make_unique<TidyStrategy>();
         case MiniGameScene::FLY_SWATTER: return std::make_unique<FlyStrategy>();
         default: return nullptr;
     }
