@@ -25,7 +25,7 @@ constexpr FieldBuilder kBuilders[game::MiniGameScene::MAX] = {
     nullptr,
     nullptr,
     nullptr,
-    nullptr,
+    BuildLaundry,
     BuildVacuumCleaner,
     BuildPutThingsAway,
     BuildFlySwatter,

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/scene/Transform.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/UICamera.h"
 #include "game/debug/autoplay/MiniGameStrategy.h"
 #include "game/minigame/MiniGameScene.h"
@@ -12,6 +13,7 @@
 #include "game/minigame/kit/FieldLayout.h"
 #include "game/minigame/types/FallenLeavesGame.h"
 #include "game/minigame/types/FlySwatterGame.h"
+#include "game/minigame/types/LaundryGame.h"
 #include "game/minigame/types/LawnMowingGame.h"
 #include "game/minigame/types/LintRollerGame.h"
 #include "game/minigame/types/PickUpTrashGame.h"
@@ -237,6 +239,37 @@ public:
     }
 };
 
+class LaundryStrategy : public MiniGameStrategy {
+public:
+    void Plan(MiniGameBase& game, Gestures& out) override {
+        auto& l = static_cast<LaundryGame&>(game);
+        // One garment in the air at a time.
+        for (auto& o : game.objectList)
+            if (auto* g = dynamic_cast<Garment*>(o.Get()); g && !g->IsDone() && (g->flying || eng::Tween::IsTweening(g)))
+                return out.Wait(4);
+        Garment* g = Nearest<Garment>(game, l.doorCentre);
+        if (!g) return out.Wait(5);
+        const Vector2 from = Flat(g->transform()->LocalPosition());
+        // A short swing straight at the door, let go at the speed that slides
+        // it to the machine with a little to spare.
+        const Vector2 aim{l.doorCentre.x, l.frontLine + 0.3f};
+        const Vector2 to = aim - from;
+        const float d = glm::length(to);
+        const Vector2 dir = to / std::max(d, 1e-3f);
+        const int frames = 6;
+        const float speed = std::min(l.maxThrow * 0.95f, std::sqrt(2.0f * l.friction * d) * 1.1f);
+        const float step = speed / 60.0f;
+        // Start the swing low enough that it stays over the basket.
+        const float room = l.basket.max.y - from.y - 0.05f;
+        const Vector2 start = from - dir * std::max(0.0f, step * frames - room);
+        std::vector<Vector2> way = {from, start};
+        std::vector<Vector2> path = Path(game, way, 0.2f);
+        for (int k = 1; k <= frames; ++k) path.push_back(ToInterface(game, start + dir * (step * k)));
+        out.Drag(path);
+        out.Wait(3);
+    }
+};
+
 }  // namespace
 
 std::unique_ptr<MiniGameStrategy> MakeMiniGameStrategy(int type) {
@@ -246,6 +279,7 @@ std::unique_ptr<MiniGameStrategy> MakeMiniGameStrategy(int type) {
         case MiniGameScene::POOL_CLEANING: return std::make_unique<PoolStrategy>();
         case MiniGameScene::LAWN_MOWING: return std::make_unique<MowerStrategy>();
         case MiniGameScene::CLEAN_UP_FALLEN_LEAVES: return std::make_unique<LeavesStrategy>();
+        case MiniGameScene::LAUNDRY: return std::make_unique<LaundryStrategy>();
         case MiniGameScene::VACUUM_CLEANER: return std::make_unique<VacuumStrategy>();
         case MiniGameScene::PICK_UP_TRASH: return std::make_unique<TrashStrategy>();
         case MiniGameScene::PUT_THINGS_AWAY: return std::make_unique<TidyStrategy>();
