@@ -11,7 +11,7 @@
 // the end poses.
 #include <algorithm>
 
-#include "engine/physics/PhysicsInternal.h"
+#include "engine/internal/physics/PhysicsInternal.h"
 #include "engine/scene/Behaviour.h"
 
 namespace eng {
