@@ -245,13 +245,6 @@ bool ReadStageFile(const std::filesystem::path& file, StageFile* out, std::strin
 }
 
 bool LoadStageContentFrom(const std::filesystem::path& file, std::string* error) {
-    if (eng::Settings::Has("fixed_stages")) {
-        const std::string v = eng::Settings::GetString("fixed_stages");
-        if (v != "true" && v != "false" && v != "1" && v != "0") {
-            if (error) *error = "setting fixed_stages: must be true or false, got '" + v + "'";
-            return false;
-        }
-    }
     StageFile loaded;
     if (!ReadStageFile(file, &loaded, error)) return false;
     gFile = std::move(loaded);

@@ -74,6 +74,12 @@ void Settings::Set(const std::string& key, const std::string& value) { Values()[
 bool Settings::Has(const std::string& key) { return Values().count(key) > 0; }
 void Settings::Clear() { Values().clear(); }
 
+std::vector<std::string> Settings::Keys() {
+    std::vector<std::string> keys;
+    for (const auto& [k, v] : Values()) keys.push_back(k);
+    return keys;
+}
+
 std::string Settings::GetString(const std::string& key, const std::string& fallback) {
     auto it = Values().find(key);
     return it == Values().end() ? fallback : it->second;

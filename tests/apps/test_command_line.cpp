@@ -1,0 +1,77 @@
+// The command line from the outside: every fault exits 2 with a message that
+// names the flag or the setting; the values at the ends of each range are taken.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/TempDir.h"
+
+namespace {
+
+struct GameRun {
+    int code = -1;
+    std::string err;
+};
+
+GameRun Crushline(const testing_support::TempDir& dir, const std::string& args) {
+    const std::string errFile = (dir.path() / "stderr.txt").string();
+    const std::string cmd = "'" CRUSHLINE_BINARY "' --data-dir '" + (dir.path() / "data").string() + "' " + args +
+                            " >/dev/null 2>'" + errFile + "'";
+    const int status = std::system(cmd.c_str());
+    GameRun r;
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(errFile);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    r.err = ss.str();
+    return r;
+}
+
+}  // namespace
+
+TEST(CommandLine, EveryFaultExitsTwoAndNamesWhatIsWrong) {
+    testing_support::TempDir dir;
+    struct Case {
+        const char* args;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {"--no-such-flag", "--no-such-flag"},
+        {"--frames", "--frames"},
+        {"--frames -5", "--frames"},
+        {"--frames 1.5", "--frames"},
+        {"--frames 99999999999999999999", "--frames"},
+        {"--headless --seed -1", "--seed"},
+        {"--headless --seed 18446744073709551616", "--seed"},
+        {"--headless --seed 12abc", "--seed"},
+        {"--headless --autoplay 2147483648", "--autoplay"},
+        {"--headless --autoplay -1", "--autoplay"},
+        {"--headless --window 450x800", "--window"},
+        {"--headless --scene NoSuchScene", "--scene"},
+        {"--headless --set nokey", "KEY=VALUE"},
+        {"--headless --set volume=3", "unknown setting 'volume'"},
+        {"--headless --set publisher_ready_delay=1e9", "publisher_ready_delay"},
+        {"--headless --set privacy_policy_url=file:///etc/passwd", "privacy_policy_url"},
+        {"--headless --config /nonexistent/settings.json", "/nonexistent/settings.json"},
+        {"--autoplay 1 --screenshot x.png", "--screenshot"},
+    };
+    for (const Case& c : cases) {
+        const GameRun r = Crushline(dir, c.args);
+        EXPECT_EQ(r.code, 2) << c.args << ": " << r.err;
+        EXPECT_NE(r.err.find(c.mentions), std::string::npos) << c.args << ": " << r.err;
+    }
+}
+
+TEST(CommandLine, TheEndsOfEachRangeAreTaken) {
+    testing_support::TempDir dir;
+    for (const char* args : {"--headless --frames 1 --seed 18446744073709551615", "--headless --frames 0 --seed 0",
+                             "--headless --autoplay 0", "--help"}) {
+        const GameRun r = Crushline(dir, args);
+        EXPECT_EQ(r.code, 0) << args << ": " << r.err;
+    }
+}
