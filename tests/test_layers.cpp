@@ -13,7 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <cctype>
 #include <set>
 #include <sstream>
 #include <string>
@@ -41,10 +41,32 @@ std::string FirstPart(const std::string& path, int skip = 0) {
     return path.substr(start, path.find('/', start) - start);
 }
 
+bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
 bool IsLibraryHeader(const std::string& h) {
-    static const std::regex library(
-        R"(^(SDL2?/.*|SDL(_\w+)?\.h|(GLES\d*|GL|EGL|KHR|glad)/.*|(BulletCollision|BulletDynamics|BulletSoftBody|LinearMath|Bullet3\w*)/.*|bt\w+\.h|sqlite3(ext)?\.h))");
-    return std::regex_match(h, library);
+    for (const char* folder : {"SDL2/", "GLES", "GL/", "EGL/", "KHR/", "glad/", "BulletCollision/", "BulletDynamics/",
+                               "BulletSoftBody/", "LinearMath/", "Bullet3"})
+        if (StartsWith(h, folder)) return true;
+    const bool header = h.size() > 2 && h.compare(h.size() - 2, 2, ".h") == 0 && h.find('/') == std::string::npos;
+    if (!header) return false;
+    // SDL.h, SDL_mixer.h, sqlite3.h, sqlite3ext.h, btBulletDynamicsCommon.h, btVector3.h, ...
+    return h == "SDL.h" || StartsWith(h, "SDL_") || h == "sqlite3.h" || h == "sqlite3ext.h" ||
+           (StartsWith(h, "bt") && h.size() > 3 && std::isupper(static_cast<unsigned char>(h[2])));
+}
+
+// The path of an include line ('<' or '"' in `kind`), or false for any other line.
+bool IncludeOf(const std::string& line, char& kind, std::string& path) {
+    size_t i = line.find_first_not_of(" \t");
+    if (i == std::string::npos || line[i] != '#') return false;
+    i = line.find_first_not_of(" \t", i + 1);
+    if (i == std::string::npos || line.compare(i, 7, "include") != 0) return false;
+    i = line.find_first_not_of(" \t", i + 7);
+    if (i == std::string::npos || (line[i] != '<' && line[i] != '"')) return false;
+    kind = line[i];
+    const size_t end = line.find(kind == '<' ? '>' : '"', i + 1);
+    if (end == std::string::npos) return false;
+    path = line.substr(i + 1, end - i - 1);
+    return true;
 }
 
 bool IsFoundation(const std::string& sub) { return sub == "core" || sub == "save" || sub == "util" || sub == "ui"; }
@@ -54,7 +76,6 @@ bool IsScreen(const std::string& sub) {
 
 // The faults of one file: `file` is its path from the repository root.
 std::vector<std::string> Faults(const std::string& file, const std::string& text) {
-    static const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
     static const std::set<std::string> flowServices = {"game/flow/Define.h", "game/flow/SceneManager.h",
                                                        "game/flow/GameManager.h"};
     const std::string layer = FirstPart(file);
@@ -63,10 +84,10 @@ std::vector<std::string> Faults(const std::string& file, const std::string& text
     std::istringstream lines(text);
     std::string line;
     for (int n = 1; std::getline(lines, line); ++n) {
-        std::smatch m;
-        if (!std::regex_search(line, m, include)) continue;
-        const bool angle = m[1] == "<";
-        const std::string path = m[2];
+        char kind = 0;
+        std::string path;
+        if (!IncludeOf(line, kind, path)) continue;
+        const bool angle = kind == '<';
         const std::string where = file + ":" + std::to_string(n) + ": " + (angle ? "<" : "\"") + path +
                                   (angle ? ">" : "\"") + ": ";
         if (path.find("..") != std::string::npos) out.push_back(where + "climbs out of its folder with ..");
