@@ -6,6 +6,7 @@
 #include "engine/app/Application.h"
 #include "engine/input/InputScript.h"
 #include "engine/physics/Collider.h"
+#include "engine/prefs/SettingsStore.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -274,7 +275,8 @@ void AutoPlayer::UpdateResult() {
         r.coinsPaid = result->getPointNum;
         r.coinsHeld = GameSaveData::GetHavePoint();
         records_.push_back(r);
-        Say(FormatLevel(r));
+        // A line stands for a result that is saved; one the store refused says so.
+        Say(FormatLevel(r) + (eng::Prefs::LastSaveSucceeded() ? "" : "  (not saved)"));
         recorded_ = true;
     }
     if (Now() - stepStart_ < kResultWatch) return;

@@ -40,6 +40,8 @@
 #include "game/stage/ResultManager.h"
 #include "game/stage/StageData.h"
 #include "game/stage/StageManager.h"
+#include "game/ui/SaveNotice.h"
+#include "game/ui/ToastManager.h"
 #include "support/Headless.h"
 
 using namespace game;
@@ -283,7 +285,7 @@ public:
     const std::filesystem::path& Path() const override { return inner_.Path(); }
     const std::string& OpenMessage() const override { return inner_.OpenMessage(); }
     bool Save() override {
-        const bool ok = inner_.Save();
+        const bool ok = !failSaves && inner_.Save();
         std::vector<std::string> saved;
         for (const char* key : kResultKeys)
             saved.push_back(std::to_string(inner_.GetInt(key, -1)) + "|" + inner_.GetString(key, "-"));
@@ -292,6 +294,8 @@ public:
     }
 
     std::vector<std::vector<std::string>> saves;
+    // A disk that refuses every save while this is set.
+    bool failSaves = false;
 
 private:
     eng::SettingsStore& inner_;
@@ -339,6 +343,38 @@ TEST_F(StageE2E, EachResultReachesTheDiskInOneSaveWithWhatIsLeftOfTheLoop) {
         for (int stage : played)
             EXPECT_EQ(left.count(stage), 0u) << "level " << r.level + 1 << " could replay stage " << stage;
     }
+}
+
+// A disk that refuses the result's save: the player is told, the game plays on
+// with the coins it holds, the line does not claim a save, and the next save that
+// the disk takes brings the whole result in.
+TEST_F(StageE2E, AResultTheDiskRefusesIsToldAndLandsWithTheNextSave) {
+    std::unique_ptr<SaveRecorder> recorder;
+    Boot([&] {
+        recorder = std::make_unique<SaveRecorder>(app->store());
+        eng::Prefs::SetCurrent(recorder.get());
+    });
+    auto toastText = [] { return TextOf(ToastManager::Instance()->mToastText); };
+    auto onDisk = [this](const char* key) {
+        auto check = eng::SettingsStore::Open(dir.path());
+        return check->GetInt(key, -1);
+    };
+    recorder->failSaves = true;
+    PlayOut(Player(1));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("(not saved)"), std::string::npos) << lines[0];
+    EXPECT_EQ(toastText(), SaveNotice::FAILED_TEXT);
+    EXPECT_EQ(GameSaveData::GetHighLevel(), 2) << "the game plays on with what it holds";
+    EXPECT_EQ(onDisk("PREF_HIGH_LEVEL"), -1);
+
+    recorder->failSaves = false;
+    StartLevel();
+    Tap(main->retryButton.Get());  // back to the title, which saves
+    Seconds(2.5f);
+    EXPECT_EQ(toastText(), SaveNotice::SAVED_TEXT);
+    EXPECT_EQ(onDisk("PREF_HIGH_LEVEL"), 2);
+    EXPECT_EQ(onDisk("HAVE_POINT"), GameSaveData::GetHavePoint());
+    eng::Prefs::SetCurrent(&app->store());
 }
 
 // "TAP TO START": a tap on the greeting that lands on no control starts the level
