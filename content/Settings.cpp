@@ -94,7 +94,7 @@ bool Fail(std::string* error, const std::string& message) {
 
 std::string DataDir() {
     if (const char* env = std::getenv("CRUSHLINE_DATA"); env && *env) return env;
-    return std::string(CRUSHLINE_CONTENT_DIR) + "/data";
+    return (std::filesystem::path(CRUSHLINE_CONTENT_DIR) / "data").string();
 }
 
 bool LoadSettings(const std::string& configFile, const std::vector<std::string>& overrides, std::string* error) {

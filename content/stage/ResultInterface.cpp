@@ -65,6 +65,30 @@ eng::ParticleSystem* Confetti(const char* name, Vector3 pos, float angle, Transf
 
 }  // namespace
 
+game::ResultCoin* BuildCoinFlight(Transform* parent, Vector3 pos) {
+    GameObject* flight = GameObject::Create("ResultCoin", parent);
+    flight->transform()->SetLocalPosition(pos);
+    auto* coins = flight->AddComponent<game::ResultCoin>();
+    for (int i = 0; i < kCoins; ++i) {
+        eng::Sprite* c = MakeSprite("Coin", "icon_coin", {0, 0, 0}, flight->transform(), 600 + i, 0.6f);
+        c->gameObject()->SetActive(false);
+        coins->coinList.emplace_back(c->gameObject());
+        const float a = static_cast<float>(i) * 2.0f * 3.14159265f / kCoins;
+        GameObject* spot = GameObject::Create("CoinSpot", flight->transform());
+        spot->transform()->SetLocalPosition({std::cos(a) * 110, std::sin(a) * 80 + 40, 0});
+        coins->coinListAnchor.emplace_back(spot);
+    }
+    if (auto* common = eng::FindObjectOfType<game::CommonUIManager>()) {
+        if (common->pointText) {
+            if (Transform* group = common->pointText->transform()->Parent()) {
+                Transform* icon = group->Find("CoinIcon");
+                coins->coinAnchor = icon ? icon->gameObject() : group->gameObject();
+            }
+        }
+    }
+    return coins;
+}
+
 void BuildResultScreen(game::MainScene* main, Transform* contentRoot) {
     (void)main;
     GameObject* go = GameObject::Create("ResultManager", contentRoot);
@@ -108,26 +132,7 @@ void BuildResultScreen(game::MainScene* main, Transform* contentRoot) {
     result->getPoint = gain;
 
     // The coin flight: from the badge, spread out, then to the coin counter.
-    GameObject* flight = GameObject::Create("ResultCoin", anchor->transform());
-    flight->transform()->SetLocalPosition({-100, 0, -3});
-    auto* coins = flight->AddComponent<game::ResultCoin>();
-    for (int i = 0; i < kCoins; ++i) {
-        eng::Sprite* c = MakeSprite("Coin", "icon_coin", {0, 0, 0}, flight->transform(), 600 + i, 0.6f);
-        c->gameObject()->SetActive(false);
-        coins->coinList.emplace_back(c->gameObject());
-        const float a = i * 2.0f * 3.14159265f / kCoins;
-        GameObject* spot = GameObject::Create("CoinSpot", flight->transform());
-        spot->transform()->SetLocalPosition({std::cos(a) * 110, std::sin(a) * 80 + 40, 0});
-        coins->coinListAnchor.emplace_back(spot);
-    }
-    if (auto* common = eng::FindObjectOfType<game::CommonUIManager>()) {
-        if (common->pointText) {
-            if (Transform* group = common->pointText->transform()->Parent()) {
-                Transform* icon = group->Find("CoinIcon");
-                coins->coinAnchor = icon ? icon->gameObject() : group->gameObject();
-            }
-        }
-    }
+    game::ResultCoin* coins = BuildCoinFlight(anchor->transform(), {-100, 0, -3});
     result->resultCoin = coins;
 
     // The next and retry controls and the confetti cannons keep to the bottom edge.

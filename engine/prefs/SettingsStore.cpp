@@ -437,7 +437,10 @@ Opened OpenAndCheck(const fs::path& path) {
             // SQLite's report runs to many lines; its first finding names the damage.
             for (char& c : verdict)
                 if (c == '\n') c = ' ';
-            if (verdict.size() > 200) verdict = verdict.substr(0, 200) + "...";
+            if (verdict.size() > 200) {
+                verdict.resize(200);
+                verdict.append("...");
+            }
             out.problem = "integrity check failed: " + verdict;
             return fail(OpenResult::Damaged);
         }
