@@ -15,6 +15,7 @@
 #include "content/Settings.h"
 #include "content/stage/CatalogueData.h"
 #include "content/stage/StageDataFile.h"
+#include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "engine/app/Application.h"
 #include "engine/app/Timings.h"
@@ -128,6 +129,9 @@ int main(int argc, char** argv) {
     }
     uint64_t seed = 1;
     ParseWhole(seedText, UINT64_MAX, seed);
+    // The game's own log stays off from the first line on, as it switches it off at
+    // start: a normal run shows only what the player must know. --debug keeps it.
+    eng::Log::SetEnabled(debug);
     eng::Timings::Enable(timings);
     eng::Timings::Mark("command line read");
 

@@ -46,6 +46,13 @@ Application::Application(AppOptions options) : options_(std::move(options)), pre
         store_ = SettingsStore::InMemory();
     } else {
         if (options_.dataDir.empty()) options_.dataDir = DefaultDataDir();
+        // Warnings, errors and alerts are kept beside the saves from the start.
+        std::error_code ec;
+        std::filesystem::create_directories(options_.dataDir, ec);
+        if (!ec) {
+            Log::OpenFile(options_.dataDir / "crushline.log");
+            ownsLogFile_ = true;
+        }
         store_ = SettingsStore::Open(options_.dataDir);
     }
     Prefs::SetCurrent(store_.get());
@@ -63,6 +70,7 @@ Application::~Application() {
     window_.reset();
     if (Prefs::Current() == store_.get()) Prefs::SetCurrent(nullptr);
     store_.reset();
+    if (ownsLogFile_) Log::OpenFile({});
     if (gApp == this) gApp = previous_;
 }
 
@@ -329,7 +337,7 @@ int Application::Run() {
 void Application::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
-    if (store_ && !store_->Save()) std::fprintf(stderr, "crushline: the settings could not be saved\n");
+    if (store_ && !store_->Save()) Log::Alert("crushline: the settings could not be saved");
 }
 
 }  // namespace eng

@@ -114,6 +114,7 @@ private:
     int64_t framesRun_ = 0;
     bool quit_ = false;
     bool shutDown_ = false;
+    bool ownsLogFile_ = false;
     Application* previous_ = nullptr;
 };
 

@@ -11,6 +11,7 @@
 // the end poses.
 #include <algorithm>
 
+#include "engine/core/Faults.h"
 #include "engine/internal/physics/PhysicsInternal.h"
 #include "engine/scene/Behaviour.h"
 
@@ -115,11 +116,14 @@ void DeliverSide(const Event& e, bool sideA) {
         if (!bh || !bh->IsAwake() || !bh->isActiveAndEnabled()) continue;
         Collider* other = otherRef.Get();
         if (t.trigger) {
-            switch (e.type) {
-                case EventType::Enter: bh->OnTriggerEnter(other); break;
-                case EventType::Stay: bh->OnTriggerStay(other); break;
-                case EventType::Exit: bh->OnTriggerExit(other); break;
-            }
+            // A callback that throws ends there; the other receivers still hear of the contact.
+            Faults::Guard("a trigger callback", [&] {
+                switch (e.type) {
+                    case EventType::Enter: bh->OnTriggerEnter(other); break;
+                    case EventType::Stay: bh->OnTriggerStay(other); break;
+                    case EventType::Exit: bh->OnTriggerExit(other); break;
+                }
+            });
             continue;
         }
         Collision col;
@@ -138,9 +142,9 @@ void DeliverSide(const Event& e, bool sideA) {
                 cp.otherCollider = other;
                 col.contacts.push_back(cp);
             }
-            bh->OnCollisionEnter(col);
+            Faults::Guard("a collision callback", [&] { bh->OnCollisionEnter(col); });
         } else if (e.type == EventType::Exit) {
-            bh->OnCollisionExit(col);
+            Faults::Guard("a collision callback", [&] { bh->OnCollisionExit(col); });
         }
     }
 }

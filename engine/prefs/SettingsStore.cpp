@@ -599,9 +599,9 @@ bool MoveAside(const fs::path& path, fs::path& aside, std::string& problem) {
 }
 
 void Announce(const std::string& message) {
-    // Straight to stderr, not through the engine log: the game switches that off, and a
-    // player whose settings were reset must still be able to find out why.
-    std::fprintf(stderr, "%s\n", message.c_str());
+    // An alert, not a log line: the game switches its log off, and a player whose
+    // settings were reset must still be able to find out why.
+    Log::Alert(message);
 }
 
 std::unique_ptr<SettingsStore> WithoutFile(const fs::path& path, std::string message) {

@@ -75,3 +75,21 @@ TEST(CommandLine, TheEndsOfEachRangeAreTaken) {
         EXPECT_EQ(r.code, 0) << args << ": " << r.err;
     }
 }
+
+// A normal run says nothing on stderr; what the player must know (here: a damaged
+// save store) reaches stderr and stays in the log file of the data folder.
+TEST(CommandLine, ANormalRunIsQuietAndRealErrorsAreAlsoKeptInTheLogFile) {
+    testing_support::TempDir dir;
+    const GameRun quiet = Crushline(dir, "--headless --autoplay 2");
+    EXPECT_EQ(quiet.code, 0);
+    EXPECT_EQ(quiet.err, "");
+
+    std::ofstream(dir.path() / "data" / "crushline.db", std::ios::trunc) << std::string(3000, 'x');
+    const GameRun damaged = Crushline(dir, "--headless --frames 5");
+    EXPECT_EQ(damaged.code, 0);
+    EXPECT_NE(damaged.err.find("was damaged"), std::string::npos) << damaged.err;
+    std::ifstream log(dir.path() / "data" / "crushline.log");
+    std::stringstream text;
+    text << log.rdbuf();
+    EXPECT_NE(text.str().find("was damaged"), std::string::npos) << text.str();
+}
