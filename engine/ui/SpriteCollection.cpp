@@ -1,6 +1,5 @@
 #include "engine/ui/SpriteCollection.h"
 
-#include <cstdlib>
 #include <map>
 
 #include <nlohmann/json.hpp>
@@ -34,8 +33,9 @@ bool ReadInt(const nlohmann::json& j, const char* key, int* out, std::string* wh
         *why = std::string("\"") + key + "\" is not a whole number";
         return false;
     }
-    const bool small = it->is_number_unsigned() ? it->get<uint64_t>() <= static_cast<uint64_t>(kMaxPixels)
-                                                : std::abs(it->get<int64_t>()) <= kMaxPixels;
+    const bool small = it->is_number_unsigned()
+                           ? it->get<uint64_t>() <= static_cast<uint64_t>(kMaxPixels)
+                           : it->get<int64_t>() >= -kMaxPixels && it->get<int64_t>() <= kMaxPixels;
     if (!small) {
         *why = std::string("\"") + key + "\" must be within " + std::to_string(kMaxPixels) + " pixels";
         return false;
