@@ -1,5 +1,6 @@
 #include "game/stage/ResultManager.h"
 
+#include <limits>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -68,7 +69,8 @@ int ResultManager::StarsFor(int clearType) {
 // the shop is built.
 void ResultManager::AdvanceShopDay() {
     eng::Prefs::SetInt("NUMBER_OF_REMAINING_CUSTOMERS", 5);
-    eng::Prefs::SetInt("IN_GAME_DAYS", eng::Prefs::GetInt("IN_GAME_DAYS", 1) + 1);
+    const int day = eng::Prefs::GetInt("IN_GAME_DAYS", 1);
+    eng::Prefs::SetInt("IN_GAME_DAYS", day < std::numeric_limits<int>::max() ? day + 1 : day);
 }
 
 void ResultManager::Awake() {
@@ -81,7 +83,7 @@ void ResultManager::Show() {
     // Everything the result writes is saved together (MainScene::Clear opens the
     // outer scope when the level ends in play).
     eng::Prefs::Transaction result;
-    const int level = GameSaveData::GetHighLevel();
+    const int level = GameSaveData::LevelInRange(GameSaveData::GetHighLevel());
     thisStageLevel = level;
     eng::Log::Info("終了:Level_" + std::to_string(level));
 
