@@ -336,6 +336,25 @@ TEST_F(StageE2E, AResultTheDiskRefusesIsToldAndLandsWithTheNextSave) {
     eng::Prefs::SetCurrent(&app->store());
 }
 
+// Autoplay aims every crusher where it strikes: the swinging ones (6, 24, 32) rest
+// off to the side of where they hit, and used to be aimed at their rest pose.
+TEST_F(StageE2E, AutoplayAimsEachCrusherWhereItStrikes) {
+    for (int crusher : {0, 6, 24, 32}) {
+        SCOPED_TRACE("crusher " + std::to_string(crusher));
+        Boot([crusher] {
+            GameSaveData::SetUnlockCrusher(crusher, false);
+            GameSaveData::SetSelectCrusherNo(crusher);
+        });
+        ASSERT_EQ(GameSaveData::GetSelectCrusherNo(), crusher);
+        AutoPlayer* player = Player(1);
+        PlayOut(player);
+        ASSERT_EQ(player->Records().size(), 1u);
+        EXPECT_EQ(player->Records()[0].broken, player->Records()[0].total);
+        app.reset();
+        std::filesystem::remove_all(dir.path() / "crushline.db");
+    }
+}
+
 // "TAP TO START": a tap on the greeting that lands on no control starts the level
 // at once, with the button sound; the title's PLAY does the same in one tap.
 TEST_F(StageE2E, ATapAnywhereOnTheGreetingStartsTheLevelInOneGo) {
