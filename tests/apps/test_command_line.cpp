@@ -9,27 +9,15 @@
 #include <sstream>
 #include <string>
 
+#include "support/RunGame.h"
 #include "support/TempDir.h"
 
 namespace {
 
-struct GameRun {
-    int code = -1;
-    std::string err;
-};
+using testing_support::GameRun;
 
 GameRun Crushline(const testing_support::TempDir& dir, const std::string& args) {
-    const std::string errFile = (dir.path() / "stderr.txt").string();
-    const std::string cmd = "'" CRUSHLINE_BINARY "' --data-dir '" + (dir.path() / "data").string() + "' " + args +
-                            " >/dev/null 2>'" + errFile + "'";
-    const int status = std::system(cmd.c_str());
-    GameRun r;
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(errFile);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    r.err = ss.str();
-    return r;
+    return testing_support::RunGame(dir.path() / "data", "", args, dir.path() / "stderr.txt");
 }
 
 }  // namespace
