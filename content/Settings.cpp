@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/app/Settings.h"
+#include "engine/resources/Resources.h"
 
 namespace content {
 
@@ -94,6 +95,9 @@ bool Fail(std::string* error, const std::string& message) {
 
 std::string DataDir() {
     if (const char* env = std::getenv("CRUSHLINE_DATA"); env && *env) return env;
+    // An installed game reads the data installed with it; a build, its sources'.
+    if (const std::filesystem::path installed = eng::Resources::InstalledDir(); !installed.empty())
+        return (installed / "data").string();
     return (std::filesystem::path(CRUSHLINE_CONTENT_DIR) / "data").string();
 }
 

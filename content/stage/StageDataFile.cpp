@@ -35,10 +35,36 @@ constexpr size_t kMaxGroupObjects = 1000;
 using Where = JsonWhere;
 using Fault = JsonFault;
 
+constexpr const char* kDirtColors[] = {"BROWN", "BLACK", "WHITE", "RED", "GREEN", "BLUE", "CYAN", "MAGENTA", "YELLOW", "ORANGE"};
+constexpr const char* kFoamColors[] = {"WHITE", "BLUE", "PINK", "GREEN", "YELLOW", "ORANGE"};
+
+template <size_t N>
+int OneOf(const json& o, const char* field, const char* const (&names)[N], const Where& at) {
+    const std::string v = NeedText(o, field, at);
+    std::string known;
+    for (size_t i = 0; i < N; ++i) {
+        if (v == names[i]) return static_cast<int>(i);
+        known += (i ? ", " : "") + std::string(names[i]);
+    }
+    at.Fail(field, "unknown colour \"" + v + "\" (known: " + known + ")");
+}
+
+ObjectDressing ReadDressing(const json& d, const Where& object) {
+    const Where at = object.Member("dress");
+    OnlyFields(d, {"dirt", "foam", "figures", "parade", "turntable"}, at);
+    ObjectDressing dress;
+    if (d.contains("dirt")) dress.dirtColor = OneOf(d, "dirt", kDirtColors, at);
+    if (d.contains("foam")) dress.foamColor = OneOf(d, "foam", kFoamColors, at);
+    if (d.contains("figures")) dress.figures = NeedInteger(d, "figures", at, 0, 3);
+    if (d.contains("parade")) dress.parade = NeedFlag(d, "parade", at);
+    if (d.contains("turntable")) dress.turntable = NeedFlag(d, "turntable", at);
+    return dress;
+}
+
 ObjectLayout ReadObject(const json& o, const Where& at, bool placed) {
     if (!o.is_object()) at.Fail("must be an object, got " + ShowJson(o));
     if (placed)
-        OnlyFields(o, {"kind", "steps", "color", "x", "z", "size", "heading"}, at);
+        OnlyFields(o, {"kind", "steps", "color", "x", "z", "size", "heading", "dress"}, at);
     else
         OnlyFields(o, {"kind", "steps", "color", "size"}, at);
     ObjectLayout object;
@@ -60,6 +86,7 @@ ObjectLayout ReadObject(const json& o, const Where& at, bool placed) {
         object.z = NeedNumber(o, "z", at, -200.0f, -1.0f);
         if (o.contains("x")) object.x = NeedNumber(o, "x", at, -0.9f, 0.9f);
         if (o.contains("heading")) object.heading = NeedNumber(o, "heading", at, -360.0f, 360.0f);
+        if (o.contains("dress")) object.dress = ReadDressing(o["dress"], at);
     }
     return object;
 }

@@ -26,6 +26,8 @@ public:
     // Every key set, in order.
     static std::vector<std::string> Keys();
     static void Clear();
+    // Every setting, by key (a recording keeps them all).
+    static const std::map<std::string, std::string>& All() { return Values(); }
 
     static std::string GetString(const std::string& key, const std::string& fallback = {});
     // A value that is not a number answers the fallback (Validate reports it).
