@@ -13,6 +13,7 @@
 
 #include "content/GameContent.h"
 #include "content/Settings.h"
+#include "content/carwash/ShopDataFile.h"
 #include "content/stage/CatalogueData.h"
 #include "content/stage/StageDataFile.h"
 #include "engine/core/Log.h"
@@ -188,7 +189,8 @@ int main(int argc, char** argv) {
     }
     if (replay) eng::UseRecordedSettings(replay->header);
     std::string dataError;
-    if (!content::stage::LoadGameCatalogues(&dataError) || !content::level::LoadStageContent(&dataError)) {
+    if (!content::stage::LoadGameCatalogues(&dataError) || !content::level::LoadStageContent(&dataError) ||
+        !content::carwash::LoadShopContent(&dataError)) {
         std::fprintf(stderr, "crushline: data: %s\n", dataError.c_str());
         return 2;
     }

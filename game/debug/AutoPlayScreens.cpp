@@ -1,6 +1,7 @@
 // The screen players of --autoplay, asked in this order each frame. A screen that
 // opens over another (a dialog over a shop) comes before it.
 #include "game/debug/AutoPlayScreen.h"
+#include "game/debug/autoplay/MetaGameAutoPlay.h"
 #include "game/debug/autoplay/SkinShopAutoPlay.h"
 
 namespace game {
@@ -9,6 +10,7 @@ std::vector<std::shared_ptr<AutoPlayScreen>> MakeAutoPlayScreens() {
     std::vector<std::shared_ptr<AutoPlayScreen>> screens;
     // One line per screen player: screens.push_back(std::make_shared<SkinShopAutoPlay>());
     screens.push_back(std::make_shared<SkinShopAutoPlay>());
+    screens.push_back(std::make_shared<MetaGameAutoPlay>());
     return screens;
 }
 

@@ -15,6 +15,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/Veltrano.h"
 #include "game/save/GameSaveData.h"
+#include "game/save/MetaGameSaveData.h"
 #include "game/stage/MainScene.h"
 #include "game/stage/RankStars.h"
 #include "game/stage/ResultCoin.h"
@@ -65,12 +66,10 @@ int ResultManager::StarsFor(int clearType) {
     }
 }
 
-// The car-wash shop's save keys; its own save-data class takes these over once
-// the shop is built.
+// Neither write saves by itself: the result's own saves carry them to the disk.
 void ResultManager::AdvanceShopDay() {
-    eng::Prefs::SetInt("NUMBER_OF_REMAINING_CUSTOMERS", 5);
-    const int day = eng::Prefs::GetInt("IN_GAME_DAYS", 1);
-    eng::Prefs::SetInt("IN_GAME_DAYS", day < std::numeric_limits<int>::max() ? day + 1 : day);
+    MetaGameSaveData::ResetNumberOfRemainingCustomers();
+    MetaGameSaveData::PassInGameDays();
 }
 
 void ResultManager::Awake() {
