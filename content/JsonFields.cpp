@@ -68,9 +68,9 @@ const json& NeedObject(const json& o, const char* field, const JsonWhere& at) {
 const json& NeedArray(const json& o, const char* field, const JsonWhere& at, size_t minSize, size_t maxSize) {
     const json& v = Need(o, field, at);
     if (!v.is_array() || v.size() < minSize || v.size() > maxSize) {
-        const std::string count = minSize == maxSize                    ? "exactly " + Entries(minSize)
-                                  : !v.is_array() || v.size() < minSize ? "at least " + Entries(minSize)
-                                                                        : "at most " + Entries(maxSize);
+        const std::string count = minSize == maxSize   ? "exactly " + Entries(minSize)
+                                  : maxSize == kAnyCount ? "at least " + Entries(minSize)
+                                                         : std::to_string(minSize) + " to " + Entries(maxSize);
         at.Fail(field, "must list " + count + ", got " + (v.is_array() ? std::to_string(v.size()) : ShowJson(v)));
     }
     return v;

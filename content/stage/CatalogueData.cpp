@@ -20,8 +20,6 @@ namespace {
 
 constexpr int kMaxPrice = 10'000'000;
 constexpr float kMaxCoord = 10'000;
-// More entries than a catalogue will ever hold; a broken file stops here.
-constexpr size_t kMaxEntries = 10'000;
 
 constexpr std::pair<const char*, Category> kCategories[] = {{"NORMAL", Category::NORMAL},
                                                            {"DAILY_BONUS", Category::DAILY_BONUS},
@@ -134,7 +132,7 @@ void ReadCrushers(const std::filesystem::path& dir, CatalogueData* out) {
     const json top = ReadTop(dir, file);
     const JsonWhere at(file);
     OnlyFields(top, {"crushers", "order"}, at);
-    const json& list = NeedArray(top, "crushers", at, static_cast<size_t>(kMinCrushers), kMaxEntries);
+    const json& list = NeedArray(top, "crushers", at, static_cast<size_t>(kMinCrushers), kAnyCount);
     for (size_t i = 0; i < list.size(); ++i) {
         const json& entry = list[i];
         const JsonWhere f = at.Entry("crushers", i, entry);
@@ -205,7 +203,7 @@ void ReadBackgrounds(const std::filesystem::path& dir, CatalogueData* out) {
     const json top = ReadTop(dir, file);
     const JsonWhere at(file);
     OnlyFields(top, {"backgrounds", "boss", "order"}, at);
-    const json& list = NeedArray(top, "backgrounds", at, static_cast<size_t>(kMinBackgrounds), kMaxEntries);
+    const json& list = NeedArray(top, "backgrounds", at, static_cast<size_t>(kMinBackgrounds), kAnyCount);
     for (size_t i = 0; i < list.size(); ++i) {
         const json& entry = list[i];
         const JsonWhere f = at.Entry("backgrounds", i, entry);
@@ -228,7 +226,7 @@ void ReadBackgrounds(const std::filesystem::path& dir, CatalogueData* out) {
             f.Fail("isDailyBonus", "background " + std::to_string(n) + " is a daily-bonus background and must say true");
         out->backgrounds.push_back(std::move(b));
     }
-    const json& boss = NeedArray(top, "boss", at, 1, kMaxEntries);
+    const json& boss = NeedArray(top, "boss", at, 1, kAnyCount);
     for (size_t i = 0; i < boss.size(); ++i) {
         const JsonWhere f = at.Entry("boss", i, boss[i]);
         OnlyFields(boss[i], {"name", "look", "sky", "ground", "accent", "prop"}, f);

@@ -27,10 +27,6 @@ constexpr Kind kKinds[] = {
 
 constexpr size_t kStageObjects = 10;
 constexpr size_t kMinGroups = 4;
-// Far more than a designer writes; enough to keep a broken file from filling memory.
-constexpr size_t kMaxStages = 1000;
-constexpr size_t kMaxGroups = 100;
-constexpr size_t kMaxGroupObjects = 1000;
 
 using Where = JsonWhere;
 using Fault = JsonFault;
@@ -123,15 +119,15 @@ void Parse(const json& doc, const std::string& fileName, StageFile* out) {
     StageFile file;
     file.moveSpeed = NeedNumber(doc, "moveSpeed", at, 0.1f, 20.0f);
     file.startZ = NeedNumber(doc, "startZ", at, -50.0f, -1.0f);
-    const json& stages = NeedArray(doc, "stages", at, 1, kMaxStages);
+    const json& stages = NeedArray(doc, "stages", at, 1, kAnyCount);
     for (size_t i = 0; i < stages.size(); ++i) file.stages.push_back(ReadStage(stages[i], at.Entry("stages", i, stages[i]), i));
-    const json& groups = NeedArray(doc, "groups", at, kMinGroups, kMaxGroups);
+    const json& groups = NeedArray(doc, "groups", at, kMinGroups, kAnyCount);
     for (size_t i = 0; i < groups.size(); ++i) {
         const Where g = at.Entry("groups", i, groups[i]);
         OnlyFields(groups[i], {"name", "objects"}, g);
         GroupLayout group;
         group.name = NeedText(groups[i], "name", g);
-        const json& objects = NeedArray(groups[i], "objects", g, 1, kMaxGroupObjects);
+        const json& objects = NeedArray(groups[i], "objects", g, 1, kAnyCount);
         for (size_t k = 0; k < objects.size(); ++k)
             group.objects.push_back(ReadObject(objects[k], g.Entry("objects", k, objects[k]), false));
         file.groups.push_back(std::move(group));

@@ -19,6 +19,7 @@
 #include <sstream>
 
 #include "content/Settings.h"
+#include "content/carwash/ShopDataFile.h"
 #include "content/stage/CatalogueData.h"
 #include "content/stage/StageDataFile.h"
 #include "engine/app/Settings.h"
@@ -194,6 +195,17 @@ TEST(DataFuzz, StageFileIsTakenOrRefusedByName) {
         content::level::StageFile file;
         std::string error;
         return content::level::ReadStageFile(dir.path() / "stages.json", &file, &error) ? std::string() : error;
+    });
+}
+
+TEST(DataFuzz, ShopFileIsTakenOrRefusedByName) {
+    testing_support::TempDir dir;
+    const std::string original = ReadText(fs::path(content::DataDir()) / "carwash.json");
+    Campaign(original, 15, 200, "carwash.json", [&](const std::string& mutant) {
+        WriteText(dir.path() / "carwash.json", mutant);
+        content::carwash::ShopLayout shop;
+        std::string error;
+        return content::carwash::ReadShopFile(dir.path() / "carwash.json", &shop, &error) ? std::string() : error;
     });
 }
 
