@@ -11,6 +11,7 @@ namespace eng {
 namespace {
 
 bool gEnabled = true;
+Log::Listener gListener;
 std::mutex gFileMutex;
 std::FILE* gFile = nullptr;
 std::filesystem::path gFilePath;
@@ -41,16 +42,24 @@ void ToConsole(const char* level, std::string_view message) {
 }  // namespace
 
 void Log::Info(std::string_view m) {
-    if (gEnabled) ToConsole("info", m);
+    if (!gEnabled) return;
+    ToConsole("info", m);
+    if (gListener) gListener(Level::Info, m);
 }
 
 void Log::Warning(std::string_view m) {
-    if (gEnabled) ToConsole("warn", m);
+    if (gEnabled) {
+        ToConsole("warn", m);
+        if (gListener) gListener(Level::Warning, m);
+    }
     ToFile("warn", m);
 }
 
 void Log::Error(std::string_view m) {
-    if (gEnabled) ToConsole("error", m);
+    if (gEnabled) {
+        ToConsole("error", m);
+        if (gListener) gListener(Level::Error, m);
+    }
     ToFile("error", m);
 }
 
@@ -59,6 +68,7 @@ void Log::Alert(std::string_view m) {
     ToFile("alert", m);
 }
 
+void Log::SetListener(Listener listener) { gListener = std::move(listener); }
 void Log::SetEnabled(bool enabled) { gEnabled = enabled; }
 bool Log::IsEnabled() { return gEnabled; }
 

@@ -1,6 +1,7 @@
 // The screen players of --autoplay, asked in this order each frame. A screen that
 // opens over another (a dialog over a shop) comes before it.
 #include "game/debug/AutoPlayScreen.h"
+#include "game/debug/autoplay/DebugAutoPlay.h"
 #include "game/debug/autoplay/MetaGameAutoPlay.h"
 #include "game/debug/autoplay/SkinShopAutoPlay.h"
 
@@ -11,6 +12,7 @@ std::vector<std::shared_ptr<AutoPlayScreen>> MakeAutoPlayScreens() {
     // One line per screen player: screens.push_back(std::make_shared<SkinShopAutoPlay>());
     screens.push_back(std::make_shared<SkinShopAutoPlay>());
     screens.push_back(std::make_shared<MetaGameAutoPlay>());
+    screens.push_back(std::make_shared<DebugAutoPlay>());
     return screens;
 }
 
