@@ -3,6 +3,7 @@
 #include "game/debug/AutoPlayScreen.h"
 #include "game/debug/autoplay/DebugAutoPlay.h"
 #include "game/debug/autoplay/MetaGameAutoPlay.h"
+#include "game/debug/autoplay/MiniGameAutoPlay.h"
 #include "game/debug/autoplay/SkinShopAutoPlay.h"
 
 namespace game {
@@ -10,6 +11,7 @@ namespace game {
 std::vector<std::shared_ptr<AutoPlayScreen>> MakeAutoPlayScreens() {
     std::vector<std::shared_ptr<AutoPlayScreen>> screens;
     // One line per screen player: screens.push_back(std::make_shared<SkinShopAutoPlay>());
+    screens.push_back(std::make_shared<MiniGameAutoPlay>());
     screens.push_back(std::make_shared<SkinShopAutoPlay>());
     screens.push_back(std::make_shared<MetaGameAutoPlay>());
     screens.push_back(std::make_shared<DebugAutoPlay>());
