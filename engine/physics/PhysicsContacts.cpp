@@ -12,7 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/physics/PhysicsInternal.h"
+#include "engine/core/Faults.h"
+#include "engine/internal/physics/PhysicsInternal.h"
 #include "engine/scene/Behaviour.h"
 
 namespace eng {
@@ -117,11 +118,14 @@ void DeliverSide(const Event& e, bool sideA, std::vector<Ref<Behaviour>>& receiv
         if (!bh || !bh->IsAwake() || !bh->isActiveAndEnabled()) continue;
         Collider* other = otherRef.Get();
         if (t.trigger) {
-            switch (e.type) {
-                case EventType::Enter: bh->OnTriggerEnter(other); break;
-                case EventType::Stay: bh->OnTriggerStay(other); break;
-                case EventType::Exit: bh->OnTriggerExit(other); break;
-            }
+            // A callback that throws ends there; the other receivers still hear of the contact.
+            Faults::Guard("a trigger callback", [&] {
+                switch (e.type) {
+                    case EventType::Enter: bh->OnTriggerEnter(other); break;
+                    case EventType::Stay: bh->OnTriggerStay(other); break;
+                    case EventType::Exit: bh->OnTriggerExit(other); break;
+                }
+            });
             continue;
         }
         Collision col;
@@ -140,9 +144,9 @@ void DeliverSide(const Event& e, bool sideA, std::vector<Ref<Behaviour>>& receiv
                 cp.otherCollider = other;
                 col.contacts.push_back(cp);
             }
-            bh->OnCollisionEnter(col);
+            Faults::Guard("a collision callback", [&] { bh->OnCollisionEnter(col); });
         } else if (e.type == EventType::Exit) {
-            bh->OnCollisionExit(col);
+            Faults::Guard("a collision callback", [&] { bh->OnCollisionExit(col); });
         }
     }
 }
