@@ -107,7 +107,10 @@ int CarriedGoods(const MetaCharacter& chara) {
 
 bool MetaGameAutoPlay::InFront(AutoPlayer&) {
     const GameManager* gm = eng::FindObjectOfType<GameManager>();
-    const MetaGameScene* scene = eng::FindObjectOfType<MetaGameScene>();
+    // Looked for only while the shop is the game's state: a search that finds
+    // nothing walks every object of the stage, and this runs every frame.
+    const MetaGameScene* scene =
+        gm && gm->CurrentState() == GameManager::METAGAME ? eng::FindObjectOfType<MetaGameScene>() : nullptr;
     const bool front = gm && gm->CurrentState() == GameManager::METAGAME && scene && scene->rootObj &&
                        scene->rootObj->activeSelf();
     // A visit lasts from the shop's opening to its closing; each opening is a new one.
