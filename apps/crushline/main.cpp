@@ -10,6 +10,7 @@
 
 #include "content/GameContent.h"
 #include "content/Settings.h"
+#include "content/bonus/BonusData.h"
 #include "content/stage/CatalogueData.h"
 #include "content/stage/StageDataFile.h"
 #include "engine/scene/World.h"
@@ -113,7 +114,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string dataError;
-    if (!content::stage::LoadGameCatalogues(&dataError) || !content::level::LoadStageContent(&dataError)) {
+    if (!content::stage::LoadGameCatalogues(&dataError) || !content::level::LoadStageContent(&dataError) ||
+        !content::bonus::LoadGameBonusData(&dataError)) {
         std::fprintf(stderr, "crushline: data: %s\n", dataError.c_str());
         return 2;
     }

@@ -1,5 +1,6 @@
 #include "content/flow/FlowScenes.h"
 
+#include "content/bonus/BonusContent.h"
 #include "content/stage/Catalogues.h"
 #include "content/stage/StageContent.h"
 #include "content/ui/Widgets.h"
@@ -348,6 +349,9 @@ GameObject* BuildMainGame(Transform* parent) {
         if (auto* t = self.Get()) t->ClickProfileOKButton();
     });
     title->profileObj = profile;
+
+    content::bonus::BuildDailyBonus(main, root->transform());
+    content::bonus::BuildLoginBonus(root->transform());
 
     auto* shop = MakeScreen<game::SkinSelectScene>(root->transform(), "SkinSelectScene");
     // The shop's way back to the title, until the shop screen itself is built.

@@ -1,12 +1,16 @@
 // The screen players of --autoplay, asked in this order each frame. A screen that
 // opens over another (a dialog over a shop) comes before it.
 #include "game/debug/AutoPlayScreen.h"
+#include "game/debug/autoplay/DailyBonusAutoPlay.h"
+#include "game/debug/autoplay/LoginBonusAutoPlay.h"
 
 namespace game {
 
 std::vector<std::shared_ptr<AutoPlayScreen>> MakeAutoPlayScreens() {
     std::vector<std::shared_ptr<AutoPlayScreen>> screens;
     // One line per screen player: screens.push_back(std::make_shared<SkinShopAutoPlay>());
+    screens.push_back(std::make_shared<LoginBonusAutoPlay>());
+    screens.push_back(std::make_shared<DailyBonusAutoPlay>());
     return screens;
 }
 

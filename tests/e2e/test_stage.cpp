@@ -15,6 +15,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/input/InputScript.h"
 #include "engine/physics/Collider.h"
+#include "engine/prefs/SettingsStore.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Texted.h"
 #include "engine/scene/Transform.h"
@@ -82,6 +83,9 @@ protected:
         o.inMemoryStore = false;
         o.dataDir = dir.path();
         app = std::make_unique<eng::Application>(o);
+        // Today's daily gift is taken: the autoplayer would otherwise claim it
+        // first, and leaving the gift window prepares the level again.
+        eng::Prefs::SetString("PREF_NEXT_PRESENT_DAY_TIME", "2999/01/01 00:00:00");
         if (save) save();
         content::RegisterGameContent();
         ASSERT_TRUE(app->Boot(content::kBootScene));

@@ -1,0 +1,18 @@
+// The bonus screens in the content scene: the daily bonus window (opened by the
+// title's calendar control), the login bonus window, the gift-box screen and
+// the treasure screen that follow a result, and the title's profile panel.
+#pragma once
+
+#include "engine/scene/Transform.h"
+
+namespace game {
+class MainScene;
+class TitleScene;
+}  // namespace game
+
+namespace content::bonus {
+
+void BuildDailyBonus(game::MainScene* main, eng::Transform* contentRoot);
+void BuildLoginBonus(eng::Transform* contentRoot);
+
+}  // namespace content::bonus

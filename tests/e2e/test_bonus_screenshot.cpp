@@ -1,0 +1,68 @@
+// What a player sees of the bonus windows, checked on a few regions (see
+// support/GameScreenshot.h): the login bonus over the title, the daily bonus
+// with its first gift due, and the same row the next day with a tick.
+#include <gtest/gtest.h>
+
+#include "engine/platform/LocalClock.h"
+#include "engine/prefs/SettingsStore.h"
+#include "engine/scene/World.h"
+#include "game/rewards/DailyBonus.h"
+#include "game/rewards/LoginBonus.h"
+#include "support/GameScreenshot.h"
+
+using namespace eng;
+
+namespace {
+
+class BonusScreenshotTest : public testing_support::GameScreenshotTest {
+protected:
+    static void SetUpTestSuite() { OpenWindow(270, 480); }
+    void TearDown() override {
+        LocalClock::Unpin();
+        GameScreenshotTest::TearDown();
+    }
+};
+
+using testing_support::Shot;
+
+float Luma(const Color& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
+
+}  // namespace
+
+TEST_F(BonusScreenshotTest, LoginAndDailyBonusWindows) {
+    LocalClock::Pin({2026, 3, 14, 21, 30, 0});
+    Prefs::SetString(game::LoginBonus::PREF_BEFORE_PLAY, "2026/03/11");
+    BootToTitle();
+    Frames(100);
+    const Shot login = Render("login_bonus.png");
+    auto* loginBonus = FindObjectOfType<game::LoginBonus>();
+    ASSERT_NE(loginBonus, nullptr);
+    EXPECT_TRUE(loginBonus->IsShow());
+    loginBonus->ClickClose();
+
+    auto* daily = FindObjectOfType<game::DailyBonus>();
+    ASSERT_NE(daily, nullptr);
+    daily->Show();
+    Frames(30);
+    const Shot due = Render("daily_bonus.png");
+    daily->ClickOk();
+    Frames(90);
+    const Shot claimed = Render("daily_bonus_claimed.png");
+
+    auto gold = [](const Color& c) { return c.r > 0.8f && c.g > 0.6f && c.b < 0.5f; };
+    auto white = [](const Color& c) { return Luma(c) > 0.85f; };
+    // Login: the sky beside the window is dimmed; the panel is white; the coins
+    // paid are written in gold under the chest.
+    EXPECT_LT(Luma(login.AtInterface(20, 300)), 0.45f);
+    EXPECT_GT(login.Share({200, 880, 350, 40}, white), 0.6f);
+    EXPECT_GT(login.Share({420, 497, 150, 60}, gold), 0.15f);
+    // Daily, due: the GET control is orange and the first card is framed in yellow.
+    auto orange = [](const Color& c) { return c.r > 0.85f && c.g > 0.35f && c.g < 0.75f && c.b < 0.35f; };
+    EXPECT_GT(due.Share({290, 667 - 448 - 40, 170, 80}, orange), 0.3f);
+    auto yellow = [](const Color& c) { return c.r > 0.85f && c.g > 0.75f && c.b < 0.45f; };
+    const float firstX = 375 - 225, firstY = 667 + 295;
+    EXPECT_GT(due.Share({firstX - 75, firstY + 76, 150, 8}, yellow), 0.3f);
+    // Claimed: the first card is shaded grey and the GET control is gone.
+    EXPECT_LT(Luma(claimed.AtInterface(firstX - 40, firstY - 50)), Luma(due.AtInterface(firstX - 40, firstY - 50)) - 0.1f);
+    EXPECT_LT(claimed.Share({290, 667 - 448 - 40, 170, 80}, orange), 0.05f);
+}
