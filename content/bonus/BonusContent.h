@@ -14,5 +14,7 @@ namespace content::bonus {
 
 void BuildDailyBonus(game::MainScene* main, eng::Transform* contentRoot);
 void BuildLoginBonus(eng::Transform* contentRoot);
+void BuildGiftBoxScreen(eng::Transform* contentRoot);
+void BuildTreasureScreen(eng::Transform* contentRoot);
 
 }  // namespace content::bonus

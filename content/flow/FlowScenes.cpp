@@ -352,6 +352,8 @@ GameObject* BuildMainGame(Transform* parent) {
 
     content::bonus::BuildDailyBonus(main, root->transform());
     content::bonus::BuildLoginBonus(root->transform());
+    content::bonus::BuildGiftBoxScreen(root->transform());
+    content::bonus::BuildTreasureScreen(root->transform());
 
     auto* shop = MakeScreen<game::SkinSelectScene>(root->transform(), "SkinSelectScene");
     // The shop's way back to the title, until the shop screen itself is built.

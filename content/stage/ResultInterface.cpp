@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 #include "game/flow/CommonUIManager.h"
+#include "game/rewards/Roulette.h"
 #include "game/stage/MainScene.h"
 #include "game/stage/ResultCoin.h"
 #include "game/stage/ResultManager.h"
@@ -148,6 +149,23 @@ void BuildResultScreen(game::MainScene* main, Transform* contentRoot) {
     sparkle->startColor = eng::ColorRange(Color::White(), Color::Bytes(255, 240, 150));
     sparkle->sortingOrder = 415;
     result->sparkleEffect = sparkle;
+
+    // The double-coins roulette: the half dial, the pointer turning about its hub.
+    GameObject* wheel = GameObject::Create("Roulette", r);
+    wheel->transform()->SetLocalPosition({0, -262, -2});
+    auto* roulette = wheel->AddComponent<game::Roulette>();
+    MakeSprite("Board", "roulette_board", {0, 84, 0}, wheel->transform(), 425, 0.6f);
+    GameObject* hub = GameObject::Create("Arrow", wheel->transform());
+    hub->transform()->SetLocalPosition({0, 14, -1});
+    eng::Sprite* needle = MakeSprite("Needle", "roulette_arrow", {-24, 0, 0}, hub->transform(), 426, 0.6f);
+    needle->SetAnchor(eng::Anchor::MiddleLeft);
+    GameObject* tip = GameObject::Create("Tip", hub->transform());
+    tip->transform()->SetLocalPosition({150, 0, 0});
+    roulette->arrow = hub;
+    roulette->startTarget = hub;
+    roulette->endTarget = tip;
+    wheel->SetActive(false);
+    result->roulette = roulette;
 
     result->nextButton = MakeButton("NextButton", "button_next_English", {0, -470, -1}, r, 430,
                                     [self] {

@@ -2,6 +2,9 @@
 // opens over another (a dialog over a shop) comes before it.
 #include "game/debug/AutoPlayScreen.h"
 #include "game/debug/autoplay/DailyBonusAutoPlay.h"
+#include "game/debug/autoplay/GiftBoxAutoPlay.h"
+#include "game/debug/autoplay/MetaGameAutoPlay.h"
+#include "game/debug/autoplay/TreasureAutoPlay.h"
 #include "game/debug/autoplay/LoginBonusAutoPlay.h"
 
 namespace game {
@@ -11,6 +14,9 @@ std::vector<std::shared_ptr<AutoPlayScreen>> MakeAutoPlayScreens() {
     // One line per screen player: screens.push_back(std::make_shared<SkinShopAutoPlay>());
     screens.push_back(std::make_shared<LoginBonusAutoPlay>());
     screens.push_back(std::make_shared<DailyBonusAutoPlay>());
+    screens.push_back(std::make_shared<GiftBoxAutoPlay>());
+    screens.push_back(std::make_shared<TreasureAutoPlay>());
+    screens.push_back(std::make_shared<MetaGameAutoPlay>());
     return screens;
 }
 

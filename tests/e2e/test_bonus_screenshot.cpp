@@ -7,6 +7,8 @@
 #include "engine/prefs/SettingsStore.h"
 #include "engine/scene/World.h"
 #include "game/rewards/DailyBonus.h"
+#include "game/rewards/GiftBoxManager.h"
+#include "game/rewards/RewardTreasureManager.h"
 #include "game/rewards/LoginBonus.h"
 #include "support/GameScreenshot.h"
 
@@ -65,4 +67,46 @@ TEST_F(BonusScreenshotTest, LoginAndDailyBonusWindows) {
     // Claimed: the first card is shaded grey and the GET control is gone.
     EXPECT_LT(Luma(claimed.AtInterface(firstX - 40, firstY - 50)), Luma(due.AtInterface(firstX - 40, firstY - 50)) - 0.1f);
     EXPECT_LT(claimed.Share({290, 667 - 448 - 40, 170, 80}, orange), 0.05f);
+}
+
+TEST_F(BonusScreenshotTest, GiftBoxesAndTheTreasureBox) {
+    LocalClock::Pin({2026, 3, 14, 12, 0, 0});
+    Prefs::SetString("PREF_NEXT_PRESENT_DAY_TIME", "2999/01/01 00:00:00");
+    Prefs::SetInt("PREF_HIGH_LEVEL", 4);
+    Prefs::SetFloat("PREF_TREASURE_GAUGE", 60);
+    BootToTitle();
+    auto* gifts = FindObjectOfType<game::GiftBoxManager>();
+    auto* treasure = FindObjectOfType<game::RewardTreasureManager>();
+    ASSERT_NE(gifts, nullptr);
+    ASSERT_NE(treasure, nullptr);
+
+    gifts->Show();
+    Frames(10);
+    const Shot closed = Render("gift_boxes.png");
+    gifts->ClickGiftBox(0);
+    gifts->ClickGiftBox(4);
+    Frames(140);
+    const Shot opened = Render("gift_boxes_opened.png");
+    gifts->ClickNextButton();
+
+    treasure->Show();
+    Frames(30);  // the gauge still shows 60 %
+    const Shot filling = Render("treasure_filling.png");
+    Frames(110);
+    const Shot prize = Render("treasure_opened.png");
+
+    // Boxes: red gift boxes in the grid; an opened one leaves its gold coin label.
+    auto red = [](const Color& c) { return c.r > 0.7f && c.g < 0.45f && c.b < 0.45f; };
+    const float boxX = 375 - 190, boxY = 667 + 40 + 190;
+    EXPECT_GT(closed.Share({boxX - 50, boxY - 50, 100, 100}, red), 0.2f);
+    EXPECT_LT(opened.Share({boxX - 50, boxY - 50, 100, 100}, red), 0.05f);
+    auto gold = [](const Color& c) { return c.r > 0.8f && c.g > 0.6f && c.b < 0.5f; };
+    EXPECT_GT(opened.Share({boxX - 60, boxY - 80, 120, 140}, gold), 0.1f);
+    // Treasure: while it fills, no next control; opened, the gold words and the
+    // green next control stand under the prize.
+    auto green = [](const Color& c) { return c.g > c.r + 0.15f && c.g > c.b + 0.1f; };
+    const Rect next{375 - 120, 667 - 320 - 40, 240, 80};
+    EXPECT_LT(filling.Share(next, green), 0.05f);
+    EXPECT_GT(prize.Share(next, green), 0.3f);
+    EXPECT_GT(prize.Share({375 - 180, 667 + 40 - 210 - 25, 360, 50}, gold), 0.1f);
 }

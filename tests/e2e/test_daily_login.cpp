@@ -6,24 +6,19 @@
 
 #include <functional>
 
-#include "content/GameContent.h"
-#include "engine/input/InputScript.h"
 #include "engine/platform/LocalClock.h"
 #include "engine/prefs/SettingsStore.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Texted.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
-#include "engine/ui/UICamera.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/SceneManager.h"
 #include "game/rewards/DailyBonus.h"
 #include "game/rewards/DailyItem.h"
 #include "game/rewards/GiftCoinAnimation.h"
 #include "game/rewards/LoginBonus.h"
 #include "game/save/GameSaveData.h"
 #include "game/stage/MainScene.h"
-#include "support/Headless.h"
+#include "support/GameE2E.h"
 
 using namespace game;
 using eng::CivilTime;
@@ -31,49 +26,16 @@ using eng::GameObject;
 
 namespace {
 
-class DailyLoginE2E : public testing_support::HeadlessTest {
+class DailyLoginE2E : public testing_support::GameE2ETest {
 protected:
-    void TearDown() override {
-        HeadlessTest::TearDown();
-        eng::LocalClock::Unpin();
-    }
-
-    // Starts the game on the temp folder's store with the phone's clock at `now`.
     void Boot(const CivilTime& now, const std::function<void()>& save = {}) {
-        eng::LocalClock::Pin(now);
-        app.reset();
-        eng::AppOptions o = testing_support::QuietOptions();
-        o.inMemoryStore = false;
-        o.dataDir = dir.path();
-        app = std::make_unique<eng::Application>(o);
-        if (save) save();
-        content::RegisterGameContent();
-        ASSERT_TRUE(app->Boot(content::kBootScene));
-        ASSERT_TRUE(app->RunUntil(
-            [] {
-                auto* main = eng::FindObjectOfType<MainScene>();
-                auto* sm = eng::FindObjectOfType<SceneManager>();
-                return main && main->initCount > 0 && sm && !sm->GetFadeFlg();
-            },
-            300));
-        Frames(2);
+        GameE2ETest::Boot(now, save);
         login = eng::FindObjectOfType<LoginBonus>();
         daily = eng::FindObjectOfType<DailyBonus>();
         ASSERT_NE(login, nullptr);
         ASSERT_NE(daily, nullptr);
     }
 
-    void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
-    void Tap(const GameObject* target) {
-        ASSERT_NE(target, nullptr);
-        ASSERT_TRUE(target->activeInHierarchy()) << target->name() << " is not shown";
-        const eng::Vector3 w = target->transform()->Position();
-        const eng::Vector3 s = eng::UICamera::Find()->camera()->WorldToScreenPoint(w);
-        eng::InputScript::BeginTouch(++finger, {s.x, s.y});
-        Frames(1);
-        eng::InputScript::EndTouch(finger);
-        Seconds(0.4f);  // the button's press wait
-    }
     void OpenDaily() {
         Tap(MainScene::Instance()->bonusButton.Get());
         ASSERT_TRUE(daily->GetShowFlg());
@@ -81,8 +43,6 @@ protected:
     std::string Countdown() { return dynamic_cast<eng::Texted*>(daily->dayTimeText.Get())->GetText(); }
     bool Shown(const eng::Ref<GameObject>& go) { return go && go->activeInHierarchy(); }
 
-    testing_support::TempDir dir;
-    int finger = 10;
     LoginBonus* login = nullptr;
     DailyBonus* daily = nullptr;
 };

@@ -218,7 +218,8 @@ TEST_F(StageE2E, ALevelPlayedByTapsPaysTheCoinsAndStarsItEarned) {
     Seconds(0.8f);  // the coins have spread out
     EXPECT_EQ(result->resultCoin->ShownCount(), 10);
     Tap(result->nextButton.Get());
-    Seconds(0.5f);
+    // The treasure gauge comes between; unfilled, it returns to the title by itself.
+    Seconds(2.6f);
     EXPECT_EQ(GameManager::Instance()->CurrentState(), GameManager::TITLE);
     EXPECT_EQ(TextOf(main->levelText), "Level 3");
 

@@ -1,0 +1,59 @@
+#include "support/GameE2E.h"
+
+#include "content/GameContent.h"
+#include "engine/input/InputScript.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/ui/UICamera.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/SceneManager.h"
+#include "game/flow/TitleScene.h"
+#include "game/stage/MainScene.h"
+
+namespace testing_support {
+
+void GameE2ETest::TearDown() {
+    HeadlessTest::TearDown();
+    eng::LocalClock::Unpin();
+}
+
+void GameE2ETest::Boot(const eng::CivilTime& now, const std::function<void()>& save) {
+    eng::LocalClock::Pin(now);
+    app.reset();
+    eng::AppOptions o = QuietOptions();
+    o.inMemoryStore = false;
+    o.dataDir = dir.path();
+    app = std::make_unique<eng::Application>(o);
+    if (save) save();
+    content::RegisterGameContent();
+    ASSERT_TRUE(app->Boot(content::kBootScene));
+    ASSERT_TRUE(app->RunUntil(
+        [] {
+            auto* main = eng::FindObjectOfType<game::MainScene>();
+            auto* sm = eng::FindObjectOfType<game::SceneManager>();
+            return main && main->initCount > 0 && sm && !sm->GetFadeFlg();
+        },
+        300));
+    Frames(2);
+}
+
+void GameE2ETest::Tap(const eng::GameObject* target) {
+    ASSERT_NE(target, nullptr);
+    ASSERT_TRUE(target->activeInHierarchy()) << target->name() << " is not shown";
+    const eng::Vector3 s = eng::UICamera::Find()->camera()->WorldToScreenPoint(target->transform()->Position());
+    eng::InputScript::BeginTouch(++finger, {s.x, s.y});
+    Frames(1);
+    eng::InputScript::EndTouch(finger);
+    Seconds(0.4f);
+}
+
+void GameE2ETest::StartLevel() {
+    auto* title = eng::FindObjectOfType<game::TitleScene>();
+    ASSERT_NE(title, nullptr);
+    if (title->rootObj->activeInHierarchy()) Tap(title->rootObj->transform()->Find("PlayButton")->gameObject());
+    Tap(game::MainScene::Instance()->startButton.Get());
+    ASSERT_EQ(game::GameManager::Instance()->CurrentState(), game::GameManager::MAIN);
+}
+
+}  // namespace testing_support
