@@ -1,6 +1,6 @@
 # The two commands of the README: `make play` and `make test`. Both install what
 # is missing first (tools/setup.sh), then build with CMake + Ninja.
-.PHONY: setup build play test test-normal test-asan bench clean
+.PHONY: setup build play test test-normal test-asan bench killtest clean
 
 JOBS ?= $(shell nproc)
 WERROR := $(if $(filter true 1 yes,$(CI)),ON,OFF)
@@ -29,6 +29,9 @@ test-asan: setup
 
 bench: build
 	./build/crushline_bench $(ARGS)
+
+killtest: build
+	./tools/killtest $(ARGS)
 
 clean:
 	rm -rf build build-asan

@@ -33,7 +33,7 @@ Window MakeWindow(const char* name, eng::Transform* parent, eng::Vector2 panelSi
     w.root->transform()->SetLocalPosition({375, 667, -20});
     eng::SlicedSprite* backdrop = MakeCover("Backdrop", Color(0.04f, 0.05f, 0.12f, 0.6f), w.root->transform(),
                                             kBackdropOrder);
-    backdrop->gameObject()->AddComponent<eng::BoxCollider>()->size = {3000, 3000, 1};
+    backdrop->gameObject()->AddComponent<eng::BoxCollider>()->size = {kCoverSize, kCoverSize, 1};
     GameObject* panel = GameObject::Create("Panel", w.root->transform());
     panel->transform()->SetLocalPosition({0, 0, -1});
     w.panel = panel->transform();

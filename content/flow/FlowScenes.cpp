@@ -70,7 +70,7 @@ Screen* MakeScreen(Transform* parent, const char* name) {
     return screen;
 }
 
-// The interface camera: one unit per reference pixel, letterboxed.
+// The interface camera: one unit per reference pixel, filling the screen.
 eng::Camera* MakeInterfaceCamera(bool clear) {
     GameObject* go = GameObject::Create("UICamera");
     go->SetLayer(eng::Layer::UI);
@@ -81,7 +81,9 @@ eng::Camera* MakeInterfaceCamera(bool clear) {
     cam->depth = 10;
     cam->clearFlags = clear ? eng::CameraClearFlags::SolidColor : eng::CameraClearFlags::Depth;
     cam->backgroundColor = kWarmSky;
-    go->AddComponent<eng::UICamera>();
+    // The interface fills every screen shape: the reference area stays whole and
+    // centred, and the extra height or width shows around it.
+    go->AddComponent<eng::UICamera>()->fitMode = eng::UIFitMode::FullScreen;
     return cam;
 }
 
@@ -141,7 +143,7 @@ game::OptionDialog* BuildOptionDialog(Transform* parent) {
 
     eng::SlicedSprite* backdrop = MakeCover("Backdrop", Color(0, 0, 0, 0.5f), go->transform(), 200);
     // The dimmed backdrop also catches taps meant for what is behind it.
-    backdrop->gameObject()->AddComponent<eng::BoxCollider>()->size = {3000, 3000, 1};
+    backdrop->gameObject()->AddComponent<eng::BoxCollider>()->size = {kCoverSize, kCoverSize, 1};
     backdrop->gameObject()->SetActive(false);
     dialog->backGround = Wrap<game::SlicedSpriteController>(backdrop);
 
@@ -185,7 +187,9 @@ void BuildCommonUI(Transform* parent) {
     auto* common = go->AddComponent<game::CommonUIManager>();
     eng::Ref<game::CommonUIManager> self = common;
 
-    GameObject* group = GameObject::Create("PointGroup", go->transform());
+    // The coin counter, the options and the home button keep to the top edge.
+    Transform* top = MakeEdgeGroup("CommonTop", ScreenEdge::Top, go->transform());
+    GameObject* group = GameObject::Create("PointGroup", top);
     group->transform()->SetLocalPosition({-210, game::CommonUIManager::DEFAULT_POINT_POS_Y, 0});
     MakeSliced("CoinBadge", "coin_badge", {250, 76}, {0, 0, 0}, group->transform(), 100);
     MakeSprite("CoinIcon", "icon_coin", {-105, 0, -1}, group->transform(), 101, 0.75f);
@@ -197,13 +201,13 @@ void BuildCommonUI(Transform* parent) {
     gain->SetEffect(eng::Label::Effect::Outline, Color::Bytes(60, 40, 20), {2, 2});
     common->addPointText = gain;
 
-    common->optionButtonObj = MakeButton("OptionButton", "button_option", {300, 604, 0}, go->transform(), 100,
+    common->optionButtonObj = MakeButton("OptionButton", "button_option", {300, 604, 0}, top, 100,
                                          [self] {
                                              if (auto* c = self.Get()) c->ClickOptionButton();
                                          },
                                          0.8f)
                                   ->gameObject();
-    common->homeButtonObj = MakeButton("HomeButton", "button_home", {300, 480, 0}, go->transform(), 100,
+    common->homeButtonObj = MakeButton("HomeButton", "button_home", {300, 480, 0}, top, 100,
                                        [self] {
                                            if (auto* c = self.Get()) c->ClickHomeButton();
                                        },
@@ -218,7 +222,7 @@ void BuildMessageBox(Transform* parent) {
     auto* dm = go->AddComponent<game::DM>();
 
     eng::SlicedSprite* block = MakeCover("TouchBlock", Color(0, 0, 0, 0), go->transform(), 500);
-    block->gameObject()->AddComponent<eng::BoxCollider>()->size = {3000, 3000, 1};
+    block->gameObject()->AddComponent<eng::BoxCollider>()->size = {kCoverSize, kCoverSize, 1};
     block->gameObject()->SetActive(false);
     dm->mTouchBlock = Wrap<game::SlicedSpriteController>(block);
 
@@ -331,10 +335,25 @@ GameObject* BuildMainGame(Transform* parent) {
     GameObject* titleRoot = GameObject::Create("TitleRoot", titleGo->transform());
     title->rootObj = titleRoot;
     MakeSprite("Logo", "title_logo", {0, 330, 0}, titleRoot->transform(), 10);
-    MakeButton("PlayButton", "button_play_English", {0, -470, 0}, titleRoot->transform(), 10, [self] {
-        if (auto* t = self.Get()) t->ClickPlayButton();
+    GameObject* play = MakeButton("PlayButton", "button_play_English", {0, -470, 0}, titleRoot->transform(), 10, [self] {
+                           if (auto* t = self.Get()) t->ClickPlayButton();
+                       })->gameObject();
+    KeepToEdge(play, ScreenEdge::Bottom);
+    KeepToEdge(MakeSprite("TapToStart", "tap_to_start_English", {0, -330, 0}, titleRoot->transform(), 10, 0.8f)
+                   ->gameObject(),
+               ScreenEdge::Bottom);
+    // A tap anywhere else on the greeting starts play too: a button over the whole
+    // screen behind every control of the title and the stage.
+    GameObject* anywhere = GameObject::Create("TapAnywhere", titleRoot->transform());
+    anywhere->transform()->SetLocalPosition({0, 0, 8});
+    auto* area = anywhere->AddComponent<eng::BoxCollider>();
+    area->size = {kCoverSize, kCoverSize, 1};
+    area->isTrigger = true;
+    auto* anywhereButton = anywhere->AddComponent<game::SpriteButtonController>();
+    anywhereButton->targetScale = 1.0f;
+    anywhereButton->AddClickEvent([self] {
+        if (auto* t = self.Get()) t->ClickTapToStart();
     });
-    MakeSprite("TapToStart", "tap_to_start_English", {0, -330, 0}, titleRoot->transform(), 10, 0.8f);
 
     GameObject* profilePanel = GameObject::Create("ProfilePanel", titleGo->transform());
     profilePanel->transform()->SetLocalPosition({0, 0, -10});
@@ -359,7 +378,8 @@ GameObject* BuildMainGame(Transform* parent) {
     // The shop's way back to the title, until the shop screen itself is built.
     GameObject* shopUi = GameObject::Create("ShopInterface", shop->rootObj->transform());
     shopUi->transform()->SetLocalPosition(kCentre);
-    MakeButton("ReturnButton", "button_return", {-290, -560, 0}, shopUi->transform(), 10, [] {
+    MakeButton("ReturnButton", "button_return", {-290, -560, 0},
+               MakeEdgeGroup("ShopBottom", ScreenEdge::Bottom, shopUi->transform()), 10, [] {
         if (auto* gm = game::GameManager::Instance()) gm->SetState(game::GameManager::TITLE);
     }, 0.8f);
     MakeScreen<game::MiniGameScene>(root->transform(), "MiniGameScene");

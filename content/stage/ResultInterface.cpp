@@ -131,7 +131,9 @@ void BuildResultScreen(game::MainScene* main, Transform* contentRoot) {
     }
     result->resultCoin = coins;
 
-    GameObject* confetti = GameObject::Create("Confetti", r);
+    // The next and retry controls and the confetti cannons keep to the bottom edge.
+    Transform* bottom = MakeEdgeGroup("ResultBottom", ScreenEdge::Bottom, r);
+    GameObject* confetti = GameObject::Create("Confetti", bottom);
     confetti->SetLayer(eng::Layer::UI);
     result->confettiEffect = confetti;
     result->confettiEffectList.emplace_back(Confetti("ConfettiCentre", {0, -700, -4}, 0, confetti->transform()));
@@ -151,7 +153,7 @@ void BuildResultScreen(game::MainScene* main, Transform* contentRoot) {
     result->sparkleEffect = sparkle;
 
     // The double-coins roulette: the half dial, the pointer turning about its hub.
-    GameObject* wheel = GameObject::Create("Roulette", r);
+    GameObject* wheel = GameObject::Create("Roulette", bottom);
     wheel->transform()->SetLocalPosition({0, -262, -2});
     auto* roulette = wheel->AddComponent<game::Roulette>();
     MakeSprite("Board", "roulette_board", {0, 84, 0}, wheel->transform(), 425, 0.6f);
@@ -167,23 +169,23 @@ void BuildResultScreen(game::MainScene* main, Transform* contentRoot) {
     wheel->SetActive(false);
     result->roulette = roulette;
 
-    result->nextButton = MakeButton("NextButton", "button_next_English", {0, -470, -1}, r, 430,
+    result->nextButton = MakeButton("NextButton", "button_next_English", {0, -470, -1}, bottom, 430,
                                     [self] {
                                         if (auto* m = self.Get()) m->ClickNextButton();
                                     })
                              ->gameObject();
-    result->retryButton = MakeButton("RetryButton", "button_retry_English", {0, -600, -1}, r, 430,
+    result->retryButton = MakeButton("RetryButton", "button_retry_English", {0, -600, -1}, bottom, 430,
                                      [self] {
                                          if (auto* m = self.Get()) m->ClickRetryButton();
                                      },
                                      0.8f)
                               ->gameObject();
-    result->doubleCoinsButton = MakeButton("DoubleCoinsButton", "button_double_coins_English", {0, -330, -1}, r, 430,
+    result->doubleCoinsButton = MakeButton("DoubleCoinsButton", "button_double_coins_English", {0, -330, -1}, bottom, 430,
                                            [self] {
                                                if (auto* m = self.Get()) m->ClickDoubleCoinsButton();
                                            })
                                     ->gameObject();
-    result->noThanksButton = MakeButton("NoThanksButton", "button_no_thanks_English", {0, -600, -1}, r, 430,
+    result->noThanksButton = MakeButton("NoThanksButton", "button_no_thanks_English", {0, -600, -1}, bottom, 430,
                                         [self] {
                                             if (auto* m = self.Get()) m->ClickNextButton();
                                         })

@@ -23,7 +23,11 @@ namespace {
 
 constexpr Vector3 kCentre{375, 667, 0};
 constexpr float kBarWidth = 500;
-constexpr float kBarY = 430;
+constexpr float kBarY = 420;
+// The level label sits above the star slots, and the slots clear of the bar, so
+// that "Boss Level", the widest title, never runs into a star.
+constexpr float kLevelY = 530;
+constexpr float kStarRise = 52;
 const Color kOutline = Color::Bytes(40, 44, 70);
 
 eng::Label* Outlined(eng::Label* l) {
@@ -72,10 +76,15 @@ void BuildStageInterface(game::MainScene* main) {
     ui->transform()->SetLocalPosition(kCentre);
     Transform* root = ui->transform();
 
-    main->levelText = Outlined(MakeLabel("LevelText", "Level 1", 60, {0, 512, 0}, root, 20));
+    // The level label, the bar, the combo and the retry control keep to the top
+    // edge; the title controls and continue to the bottom edge.
+    Transform* top = MakeEdgeGroup("StageTop", ScreenEdge::Top, root);
+    Transform* bottom = MakeEdgeGroup("StageBottom", ScreenEdge::Bottom, root);
+
+    main->levelText = Outlined(MakeLabel("LevelText", "Level 1", 60, {0, kLevelY, 0}, top, 20));
 
     // The bar: the fill, with a mask over the share still standing.
-    GameObject* bar = GameObject::Create("ProgressBar", root);
+    GameObject* bar = GameObject::Create("ProgressBar", top);
     bar->transform()->SetLocalPosition({0, kBarY, 0});
     main->progressNormalLevelObj = bar;
     MakeSliced("Frame", "progress_bar_frame", {kBarWidth + 24, 46}, {0, 0, 1}, bar->transform(), 11);
@@ -93,23 +102,21 @@ void BuildStageInterface(game::MainScene* main) {
     main->progressText = Outlined(MakeLabel("ProgressText", "0%", 34, {0, 2, -2}, bar->transform(), 14));
     // Star slots at 80, 90 and 100 percent of the bar.
     for (float share : {0.8f, 0.9f, 1.0f}) {
-        eng::Sprite* slot = MakeSprite("StarSlot", "rank_star_none", {-kBarWidth * 0.5f + kBarWidth * share, 44, -1},
+        eng::Sprite* slot = MakeSprite("StarSlot", "rank_star_none", {-kBarWidth * 0.5f + kBarWidth * share, kStarRise, -1},
                                        bar->transform(), 15, 0.5f);
         eng::Sprite* star = MakeSprite("Star", "rank_star", {0, 0, -1}, slot->transform(), 16, 0.5f);
         star->gameObject()->SetActive(false);
         main->starSprites.emplace_back(star);
     }
 
-    eng::Label* combo = Outlined(MakeLabel("ComboText", "0 Combo", 64, {0, 340, 0}, root, 20, Color::Bytes(255, 226, 72)));
+    eng::Label* combo = Outlined(MakeLabel("ComboText", "0 Combo", 64, {0, 340, 0}, top, 20, Color::Bytes(255, 226, 72)));
     combo->gameObject()->SetActive(false);
     main->comboText = combo;
 
     // The title controls, a little behind the title overlay so that its play
     // button is the one a tap finds while it shows.
-    GameObject* title = GameObject::Create("TitleControls", root);
-    title->transform()->SetLocalPosition({0, 0, 5});
-    main->titleObj = title;
-    Transform* t = title->transform();
+    Transform* t = MakeEdgeGroup("TitleControls", ScreenEdge::Bottom, root, 5);
+    main->titleObj = t->gameObject();
     main->startButton = Button("StartButton", "button_play_English", {0, -470, 0}, t, 1.0f, main,
                                [](game::MainScene& m) { m.ClickPlayButton(); })
                             ->gameObject();
@@ -140,12 +147,12 @@ void BuildStageInterface(game::MainScene* main) {
     main->upgradeEffect.emplace_back(UpgradeBurst(u));
 
     // The level's own controls.
-    GameObject* cont = Button("ContinueButton", "button_continue_English", {0, -386, -1}, root, 1.0f, main,
+    GameObject* cont = Button("ContinueButton", "button_continue_English", {0, -386, -1}, bottom, 1.0f, main,
                               [](game::MainScene& m) { m.ClickContinueButton(); })
                            ->gameObject();
     cont->SetActive(false);
     main->continueButton = cont;
-    GameObject* retry = Button("RetryButton", "button_retry_English", {240, 604, -1}, root, 0.55f, main,
+    GameObject* retry = Button("RetryButton", "button_retry_English", {240, 604, -1}, top, 0.55f, main,
                                [](game::MainScene& m) { m.ClickRetryButton(); })
                             ->gameObject();
     retry->SetActive(false);

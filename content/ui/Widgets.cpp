@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/UIAnchor.h"
 #include "game/ui/SpriteButtonController.h"
 
 namespace content::ui {
@@ -69,10 +70,28 @@ TextMesh* MakeTextMesh(const char* name, const std::string& text, int fontSize, 
 }
 
 SlicedSprite* MakeCover(const char* name, Color color, Transform* parent, int order) {
-    // Bigger than any letterboxed interface, so no band shows through.
-    SlicedSprite* s = MakeSliced(name, "white_square", {3000, 3000}, {0, 0, 0}, parent, order);
+    // Bigger than what any screen shape shows, so no strip stays bright.
+    SlicedSprite* s = MakeSliced(name, "white_square", {kCoverSize, kCoverSize}, {0, 0, 0}, parent, order);
     s->SetColor(color);
     return s;
+}
+
+void KeepToEdge(GameObject* go, ScreenEdge edge) {
+    if (!go) return;
+    const Vector3 at = go->transform()->Position();
+    auto* anchor = go->AddComponent<UIAnchor>();
+    const bool top = edge == ScreenEdge::Top;
+    anchor->anchorPoint = top ? Anchor::UpperCenter : Anchor::LowerCenter;
+    // From the middle of the edge to where the object sits on a 750 x 1334 screen.
+    anchor->offset = {at.x - 375.0f, at.y - (top ? 1334.0f : 0.0f)};
+}
+
+Transform* MakeEdgeGroup(const char* name, ScreenEdge edge, Transform* parent, float z) {
+    GameObject* go = GameObject::Create(name, parent);
+    const float parentZ = parent ? parent->Position().z : 0.0f;
+    go->transform()->SetPosition({375, 667, parentZ + z});
+    KeepToEdge(go, edge);
+    return go->transform();
 }
 
 game::SpriteButtonController* MakeButton(const char* name, const std::string& sprite, Vector3 pos, Transform* parent,

@@ -34,8 +34,19 @@ eng::Label* MakeLabel(const char* name, const std::string& text, int size, eng::
                       int order, eng::Color color = eng::Color::White());
 eng::TextMesh* MakeTextMesh(const char* name, const std::string& text, int fontSize, eng::Vector3 pos,
                             eng::Transform* parent, int order, eng::Color color);
-// A full-screen tinted quad (fades, backdrops, touch blockers).
+// A full-screen tinted quad (fades, backdrops, touch blockers), and the size of
+// its collider when it also catches taps: more than any screen shape shows.
 eng::SlicedSprite* MakeCover(const char* name, eng::Color color, eng::Transform* parent, int order);
+inline constexpr float kCoverSize = 8000;
+
+// A group that keeps to the top or the bottom edge of the screen. Its children
+// are placed as under a group at the reference centre (375, 667): on a 750 x 1334
+// screen nothing moves, on a taller one they move with their edge, on a wider
+// one they stay centred. `z` is the group's depth in its parent.
+enum class ScreenEdge { Top, Bottom };
+eng::Transform* MakeEdgeGroup(const char* name, ScreenEdge edge, eng::Transform* parent, float z = 0);
+// Keeps one object where it is on a 750 x 1334 screen relative to that edge.
+void KeepToEdge(eng::GameObject* go, ScreenEdge edge);
 
 // A button on a plain sprite, with its wrapper; `onClick` may be empty.
 game::SpriteButtonController* MakeButton(const char* name, const std::string& sprite, eng::Vector3 pos,

@@ -23,7 +23,10 @@ float MaxOf(const Vector3& v) { return std::max(v.x, std::max(v.y, v.z)); }
 
 std::unique_ptr<btCollisionShape> Box(const Vector3& size, const Vector3& scale) {
     Vector3 he = glm::abs(size * scale) * 0.5f;
-    const float thin = std::max(kMinExtent, MaxOf(he) * 1e-3f);
+    // The sliver grows with the shape, but never past a twentieth of a unit: a
+    // screen-sized touch blocker one unit deep must not reach units in front of
+    // itself, over the buttons that sit ahead of it.
+    const float thin = std::max(kMinExtent, std::min(MaxOf(he) * 1e-3f, 0.05f));
     he = glm::max(he, Vector3(thin));
     auto box = std::make_unique<btBoxShape>(ToBt(he));
     const float smallest = std::min(he.x, std::min(he.y, he.z));

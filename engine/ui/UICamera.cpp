@@ -47,7 +47,7 @@ void UICamera::Drive() {
     cam->orthographicSize = static_cast<float>(nativeHeight) * 0.5f;
     Transform* t = transform();
     const float z = t->Position().z;
-    t->SetPosition({static_cast<float>(nativeWidth) * 0.5f, static_cast<float>(nativeHeight) * 0.5f, z});
+    t->SetPosition({referenceWidth * 0.5f, referenceHeight * 0.5f, z});
     t->SetRotation(Quaternion(1, 0, 0, 0));
 }
 
@@ -70,6 +70,11 @@ Vector3 UICamera::ScreenToInterface(Vector2 screen) const {
     Vector3 p = cam->ScreenToWorldPoint({screen.x, screen.y, depth});
     p.z = 0;
     return p;
+}
+
+Rect UICamera::ShownArea() const {
+    const float w = static_cast<float>(nativeWidth), h = static_cast<float>(nativeHeight);
+    return Rect((referenceWidth - w) * 0.5f, (referenceHeight - h) * 0.5f, w, h);
 }
 
 UICamera* UICamera::Find() { return FindObjectOfType<UICamera>(); }

@@ -1,11 +1,15 @@
 // The interface camera of the sprite toolkit. It sits beside an orthographic
 // Camera and lays the interface out for a native (reference) resolution: one
-// world unit is one native pixel, origin at the lower left, so that a 750 x 1334
-// layout fills a portrait screen whatever its pixel size.
+// world unit is one native pixel and the reference area (750 x 1334) has its
+// lower-left corner at the origin, so that a 750 x 1334 layout fills a portrait
+// screen whatever its pixel size.
 //
 // It drives the Camera on its object: orthographic, half the native height, its
-// position centred on the native area (its z is left alone), and the viewport
-// of the fitting. The camera looks along +Z, so it sits in front of the
+// position on the centre of the reference area (its z is left alone), and the
+// viewport of the fitting. When the native size is larger than the reference
+// (a wider or a taller screen), the extra units show evenly on both sides of the
+// reference area, so a layout centred on it stays centred on the screen; what
+// sits at an edge follows the edge through UIAnchor. The camera looks along +Z, so it sits in front of the
 // interface it draws (the interface at z >= 0, the camera at, say, z = -100).
 // With a fitting mode other than Manual it refits whenever the
 // screen size changes, so a window of another shape is letterboxed (or, in
@@ -49,6 +53,9 @@ public:
     void SetNativeResolution(int width, int height);
     // The screen pixel (origin lower left) as an interface point at z = 0.
     Vector3 ScreenToInterface(Vector2 screen) const;
+    // What the camera shows, in interface units: the native size around the
+    // centre of the reference area.
+    Rect ShownArea() const;
 
     // The first active interface camera, or null.
     static UICamera* Find();

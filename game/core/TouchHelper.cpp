@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UICamera.h"
 #include "game/core/StateBaseClass.h"
 #include "game/save/GameSaveData.h"
 
@@ -42,7 +43,10 @@ bool TouchHelper::CheckTouchPhase(TouchType _type, TouchManager::TOUCH_TYPE phas
     const TouchManager* tm = TouchManager::Instance();
     if (!tm) return false;
     const bool anyHalf = GameSaveData::CheckSelectMainGameMode(GameSaveData::MainGameMode::MAIN);
-    const float half = tm->NativeResolution().y * 0.5f;
+    // The middle of what the interface camera shows: the reference area sits in
+    // the middle of any screen shape, so that is its own middle.
+    const eng::UICamera* ui = tm->mLayoutCamera.Get();
+    const float half = ui ? ui->ShownArea().center().y : tm->NativeResolution().y * 0.5f;
     for (int slot = 0; slot < TOUCH_MAX; ++slot) {
         if (!tm->CheckTouchFlg(phase, slot)) continue;
         if (anyHalf) return true;

@@ -80,10 +80,14 @@ std::string AutoPlayer::FormatLevel(const LevelRecord& r) {
 }
 
 void AutoPlayer::Say(const std::string& line) {
-    if (print)
+    if (print) {
         print(line);
-    else
+    } else {
+        // Out at once: a line stands for progress that is already saved, and a run
+        // that is killed must not take its last lines with it.
         std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    }
 }
 
 eng::Vector2 AutoPlayer::InterfaceToScreen(eng::Vector2 p) {

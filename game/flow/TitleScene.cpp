@@ -4,10 +4,12 @@
 #include "engine/prefs/SettingsStore.h"
 #include "engine/scene/Texted.h"
 #include "engine/scene/Transform.h"
+#include "game/core/AudioManager.h"
 #include "game/flow/CommonUIManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Veltrano.h"
 #include "game/save/GameSaveData.h"
+#include "game/stage/MainScene.h"
 
 namespace game {
 
@@ -17,6 +19,7 @@ void TitleScene::Awake() {
     Hide();
     SetProfileRootActive(false);
     if (eng::Prefs::GetInt(PREF_OPEN_PROFILE, 0) == 0) {
+        eng::Prefs::Transaction firstRun;
         GiveRandomCountry();
         eng::Prefs::SetInt(PREF_OPEN_PROFILE, 1);
         eng::Prefs::Save();
@@ -42,24 +45,42 @@ void TitleScene::Hide() {
 }
 
 void TitleScene::ClickPlayButton() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->SePlay(AudioManager::SE_INDEX::BUTTON_COMMON);
     if (eng::Prefs::GetInt(PREF_OPEN_PROFILE, 0) == 0) {
         GiveRandomCountry();
         SetProfileRootActive(true);
         return;
     }
-    if (GameManager* gm = GameManager::Instance()) gm->SetState(GameManager::START);
-    Hide();
-    GameSaveData::SetSelectMainGameMode(GameSaveData::MainGameMode::MAIN);
+    StartPlay();
+}
+
+void TitleScene::ClickTapToStart() {
+    if (IsProfileShown()) return;
+    ClickPlayButton();
 }
 
 void TitleScene::ClickProfileOKButton() {
     if (profileObj && profileObj->IsBlankSpace()) return;
-    if (GameManager* gm = GameManager::Instance()) gm->SetState(GameManager::START);
-    Hide();
-    GameSaveData::SetSelectMainGameMode(GameSaveData::MainGameMode::MAIN);
+    if (AudioManager* audio = AudioManager::Instance()) audio->SePlay(AudioManager::SE_INDEX::BUTTON_COMMON);
+    eng::Prefs::Transaction profile;
     SetProfileRootActive(false);
     eng::Prefs::SetInt(PREF_OPEN_PROFILE, 1);
     eng::Prefs::Save();
+    StartPlay();
+}
+
+void TitleScene::StartPlay() {
+    if (GameManager* gm = GameManager::Instance()) gm->SetState(GameManager::START);
+    Hide();
+    GameSaveData::SetSelectMainGameMode(GameSaveData::MainGameMode::MAIN);
+    // Straight on through the stage's own play: the level starts with this tap.
+    if (MainScene* main = MainScene::Instance()) main->StartGame();
+}
+
+bool TitleScene::IsProfileShown() const {
+    if (!profileObj) return false;
+    eng::Transform* parent = profileObj->transform()->Parent();
+    return parent && parent->gameObject()->activeInHierarchy();
 }
 
 void TitleScene::SetProfileRootActive(bool active) {

@@ -1,5 +1,7 @@
-// The title overlay of the main stage: the play button, and on a first run the
-// profile prompt.
+// The title overlay of the main stage: the play button, a tap anywhere else
+// ("TAP TO START"), and on a first run the profile prompt. Play starts at once:
+// the greeting passes through START and the stage's own play into MAIN, so the
+// player taps once, not once for the greeting and again for the stage.
 #pragma once
 
 #include "engine/scene/GameObject.h"
@@ -21,6 +23,9 @@ public:
     void Hide();
     bool HasBeenShown() const { return shown_; }
     void ClickPlayButton();
+    // A tap on the greeting that is on no control: play, unless the profile
+    // prompt is up.
+    void ClickTapToStart();
     void ClickProfileOKButton();
 
 protected:
@@ -28,6 +33,8 @@ protected:
 
 private:
     void SetProfileRootActive(bool active);
+    bool IsProfileShown() const;
+    void StartPlay();
     static void GiveRandomCountry();
     bool shown_ = false;
 };

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/SettingsStore.h"
 #include "engine/scene/Texted.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
@@ -314,6 +315,10 @@ void MainScene::PlayStarAnimation(int _no) {
 
 void MainScene::Clear() {
     if (CurrentState() == GameManager::RESULT) return;
+    // The result is one event for the save: the coins, the level, the loop, the
+    // shop's day and what is left of this loop's stage order are kept together or
+    // not at all, so a kill can neither pay a level twice nor replay a stage.
+    eng::Prefs::Transaction result;
     eng::Log::Info("リザルト");
     SetGameState(GameManager::RESULT);
     if (ResultManager* result = ResultManager::Instance()) result->Show();
@@ -427,8 +432,12 @@ void MainScene::ClickUpgradeBtn(UpgradeType _type) {
     if (!ValidUpgrade(_type)) return;
     const int t = static_cast<int>(_type);
     if (GameSaveData::GetHavePoint() >= nextUpgradePoint[t]) {
-        GameSaveData::ReduceHavePoint(nextUpgradePoint[t], true);
-        GameSaveData::AddUpgradeNum(_type, true);
+        {
+            // The price and the upgrade are one purchase.
+            eng::Prefs::Transaction purchase;
+            GameSaveData::ReduceHavePoint(nextUpgradePoint[t], true);
+            GameSaveData::AddUpgradeNum(_type, true);
+        }
         SetUpgradePoint(_type);
         if (CommonUIManager* common = CommonUIManager::Instance()) common->SetPointText(GameSaveData::GetHavePoint());
         if (eng::ParticleSystem* effect = At(upgradeEffect, t)) effect->Play();

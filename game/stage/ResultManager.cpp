@@ -81,6 +81,9 @@ void ResultManager::Awake() {
 }
 
 void ResultManager::Show() {
+    // Everything the result writes is saved together (MainScene::Clear opens the
+    // outer scope when the level ends in play).
+    eng::Prefs::Transaction result;
     const int level = GameSaveData::GetHighLevel();
     thisStageLevel = level;
     eng::Log::Info("終了:Level_" + std::to_string(level));
@@ -259,6 +262,7 @@ void ResultManager::ClickDoubleCoinsButton() {
 
 void ResultManager::CompleteDoubleCoinsRewardedVideo(bool _success) {
     if (!_success) return;
+    eng::Prefs::Transaction reward;
     SetActive(nextButton, true);
     if (Roulette* wheel = roulette.Get()) wheel->gameObject()->SetActive(false);
     SetActive(doubleCoinsButton, false);

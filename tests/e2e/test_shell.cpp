@@ -202,16 +202,12 @@ TEST_F(ShellTest, StoppingTheCountUpShowsTheCoinsAtOnceAndSkipsTheBuzz) {
 
 namespace {
 
-// Every title control leads somewhere and back: the car-wash shop's screen is
-// still empty, but its home button returns to the title.
+// Every title control leads somewhere and back, from the first screen on: the
+// car-wash shop's screen is still empty, but its home button returns to the title.
 TEST_F(ShellTest, CarWashButtonAndHomeButtonRoundTrip) {
     MainScene* main = MainScene::Instance();
     ASSERT_NE(main, nullptr);
     GameManager* gm = GameManager::Instance();
-    if (auto* title = eng::FindObjectOfType<TitleScene>(); title && title->rootObj->activeInHierarchy()) {
-        Tap(title->rootObj->transform()->Find("PlayButton")->gameObject());
-        Seconds(0.35f);
-    }
     Tap(main->metaGameButton.Get());
     Seconds(0.35f);
     ASSERT_EQ(gm->CurrentState(), GameManager::METAGAME);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -119,16 +120,14 @@ protected:
     void TapBelt() { TapAt({375, 760}); }
 
     // Through the title screen object's play button when it greets the player
-    // (the first level of a run), then the stage's own.
+    // (the first level of a run), else the stage's own: one tap either way.
     void StartLevel() {
         TitleScene* title = eng::FindObjectOfType<TitleScene>();
         ASSERT_NE(title, nullptr);
-        if (title->rootObj->activeInHierarchy()) {
+        if (title->rootObj->activeInHierarchy())
             Tap(title->rootObj->transform()->Find("PlayButton")->gameObject());
-            Seconds(0.5f);
-            ASSERT_EQ(GameManager::Instance()->CurrentState(), GameManager::START);
-        }
-        Tap(main->startButton.Get());
+        else
+            Tap(main->startButton.Get());
         Seconds(0.5f);
         ASSERT_EQ(GameManager::Instance()->CurrentState(), GameManager::MAIN);
     }
@@ -265,6 +264,111 @@ TEST_F(StageE2E, LevelTwentyOnePlaysTheFirstOfAFreshShuffleOfTheSixteenOthers) {
     EXPECT_EQ(saved, std::vector<int>(order.begin() + 1, order.end()));
     EXPECT_EQ(GameSaveData::GetPrevLoopNo(), 1);
     EXPECT_EQ(main->selectStageNo, order[1]);
+}
+
+// Sits in front of the application's store and keeps, after every save that
+// reached it, the saved values of the keys one result writes.
+class SaveRecorder : public eng::SettingsStore {
+public:
+    static constexpr const char* kResultKeys[] = {"HAVE_POINT", "PREF_HIGH_LEVEL", "PREF_PREV_HIGH_LEVEL",
+                                                  "PREF_PREV_LOOP_NO", "PREF_RANDOM_OBJECT_NO_ARRAY",
+                                                  "IN_GAME_DAYS"};
+    explicit SaveRecorder(eng::SettingsStore& inner) : inner_(inner) {}
+
+    bool HasKey(std::string_view k) const override { return inner_.HasKey(k); }
+    int GetInt(std::string_view k, int d) const override { return inner_.GetInt(k, d); }
+    float GetFloat(std::string_view k, float d) const override { return inner_.GetFloat(k, d); }
+    std::string GetString(std::string_view k, std::string_view d) const override { return inner_.GetString(k, d); }
+    void SetInt(std::string_view k, int v) override { inner_.SetInt(k, v); }
+    void SetFloat(std::string_view k, float v) override { inner_.SetFloat(k, v); }
+    void SetString(std::string_view k, std::string_view v) override { inner_.SetString(k, v); }
+    void DeleteKey(std::string_view k) override { inner_.DeleteKey(k); }
+    void DeleteAll() override { inner_.DeleteAll(); }
+    const std::filesystem::path& Path() const override { return inner_.Path(); }
+    const std::string& OpenMessage() const override { return inner_.OpenMessage(); }
+    bool Save() override {
+        const bool ok = inner_.Save();
+        std::vector<std::string> saved;
+        for (const char* key : kResultKeys)
+            saved.push_back(std::to_string(inner_.GetInt(key, -1)) + "|" + inner_.GetString(key, "-"));
+        saves.push_back(saved);
+        return ok;
+    }
+
+    std::vector<std::vector<std::string>> saves;
+
+private:
+    eng::SettingsStore& inner_;
+};
+
+TEST_F(StageE2E, EachResultReachesTheDiskInOneSaveWithWhatIsLeftOfTheLoop) {
+    std::unique_ptr<SaveRecorder> recorder;
+    Boot([&] {
+        GameSaveData::SetHighLevel(21, false);
+        GameSaveData::SetPrevHighLevel(20, false);
+        GameSaveData::SetPrevLoopNo(0);
+        recorder = std::make_unique<SaveRecorder>(app->store());
+        eng::Prefs::SetCurrent(recorder.get());
+    });
+    // Levels 21 to 25 of the second loop; 25 is a boss level, whose result also
+    // starts the car-wash shop's next day.
+    AutoPlayer* player = Player(5);
+    PlayOut(player);
+    eng::Prefs::SetCurrent(&app->store());
+
+    // Between any two saves either nothing of a result moved or all of it did: one
+    // saved state per level.
+    std::map<int, std::vector<std::string>> stateOfLevel;
+    for (const auto& saved : recorder->saves) {
+        const int level = std::stoi(saved[1]);
+        auto [it, fresh] = stateOfLevel.emplace(level, saved);
+        EXPECT_EQ(it->second, saved) << "level " << level << " was saved in more than one state";
+    }
+    EXPECT_EQ(stateOfLevel.size(), 6u);
+    ASSERT_EQ(player->Records().size(), 5u);
+    EXPECT_NE(stateOfLevel[25][5], stateOfLevel[26][5]) << "the boss result did not start the next shop day";
+
+    // The order saved with each level holds none of the stages this loop has played.
+    std::vector<int> played;
+    for (const auto& r : player->Records()) {
+        if (!r.boss) played.push_back(r.stage);
+        if (r.level == 25) break;
+        // "<int>|<string>": the order is the string, its stages joined by '|'.
+        std::stringstream order(stateOfLevel[r.level + 1][4]);
+        std::set<int> left;
+        std::string item;
+        std::getline(order, item, '|');
+        while (std::getline(order, item, '|')) left.insert(std::stoi(item));
+        EXPECT_FALSE(left.empty()) << "level " << r.level + 1;
+        for (int stage : played)
+            EXPECT_EQ(left.count(stage), 0u) << "level " << r.level + 1 << " could replay stage " << stage;
+    }
+}
+
+// "TAP TO START": a tap on the greeting that lands on no control starts the level
+// at once, with the button sound; the title's PLAY does the same in one tap.
+TEST_F(StageE2E, ATapAnywhereOnTheGreetingStartsTheLevelInOneGo) {
+    for (bool onPlay : {false, true}) {
+        SCOPED_TRACE(onPlay ? "PLAY" : "anywhere");
+        Boot();
+        TitleScene* title = eng::FindObjectOfType<TitleScene>();
+        ASSERT_TRUE(title->rootObj->activeInHierarchy());
+        if (onPlay)
+            Tap(title->rootObj->transform()->Find("PlayButton")->gameObject());
+        else
+            TapAt({375, 800});
+        GameManager* gm = GameManager::Instance();
+        ASSERT_TRUE(app->RunUntil([gm] { return gm->CurrentState() == GameManager::MAIN; }, 60));
+        EXPECT_EQ(gm->PrevState(), GameManager::START);
+        Frames(1);  // sounds start on the frame after the call
+        EXPECT_TRUE(AudioManager::Instance()->IsSePlaying(AudioManager::SE_INDEX::BUTTON_COMMON));
+        EXPECT_FALSE(title->rootObj->activeInHierarchy());
+        EXPECT_FALSE(main->titleObj->activeInHierarchy());
+        EXPECT_TRUE(main->IsCanOperate());
+        EXPECT_TRUE(Has(Analytics(), "level_started", 1));
+        app.reset();
+        std::filesystem::remove_all(dir.path() / "analytics.jsonl");
+    }
 }
 
 TEST_F(StageE2E, ARetryReportsAFailedLevelAndPreparesItAgain) {

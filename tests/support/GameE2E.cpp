@@ -51,8 +51,10 @@ void GameE2ETest::Tap(const eng::GameObject* target) {
 void GameE2ETest::StartLevel() {
     auto* title = eng::FindObjectOfType<game::TitleScene>();
     ASSERT_NE(title, nullptr);
-    if (title->rootObj->activeInHierarchy()) Tap(title->rootObj->transform()->Find("PlayButton")->gameObject());
-    Tap(game::MainScene::Instance()->startButton.Get());
+    if (title->rootObj->activeInHierarchy())
+        Tap(title->rootObj->transform()->Find("PlayButton")->gameObject());
+    else
+        Tap(game::MainScene::Instance()->startButton.Get());
     ASSERT_EQ(game::GameManager::Instance()->CurrentState(), game::GameManager::MAIN);
 }
 

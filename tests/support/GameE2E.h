@@ -22,8 +22,8 @@ protected:
     void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
     // A finger down and up on a shown interface object, then the button's press wait.
     void Tap(const eng::GameObject* target);
-    // Through the title screen object's play button when it greets the player,
-    // then the stage's own.
+    // Through the title screen object's play button when it greets the player
+    // (the first level of a run), else the stage's own.
     void StartLevel();
 
     TempDir dir;

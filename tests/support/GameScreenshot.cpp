@@ -22,6 +22,7 @@ void GameScreenshotTest::OpenWindow(int width, int height) {
     (void)width;
     (void)height;
 #else
+    TearDownTestSuite();
     window_ = OpenOffscreenWindow(width, height, &error_);
 #endif
 }

@@ -28,7 +28,18 @@ struct Shot {
         const uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
         return eng::Color::Bytes(p[0], p[1], p[2], p[3]);
     }
-    // An interface point (750 x 1334 reference) on this screen.
+    // The share of pixels in a pixel rectangle (origin lower left) that pass a test.
+    template <class F>
+    float SharePx(eng::Rect r, F pass) const {
+        int yes = 0, n = 0;
+        for (float y = r.y; y < r.yMax(); y += 2)
+            for (float x = r.x; x < r.xMax(); x += 2, ++n) {
+                const int xi = static_cast<int>(x), yi = static_cast<int>(y);
+                if (xi >= 0 && yi >= 0 && xi < w && yi < h) yes += pass(At(xi, yi)) ? 1 : 0;
+            }
+        return n ? static_cast<float>(yes) / n : 0;
+    }
+    // An interface point (750 x 1334 reference) on a screen of the reference shape.
     eng::Color AtInterface(float x, float y) const {
         return At(static_cast<int>(x * w / 750.0f), static_cast<int>(y * h / 1334.0f));
     }
@@ -44,6 +55,7 @@ struct Shot {
 
 class GameScreenshotTest : public HeadlessTest {
 protected:
+    // Opens the suite's window (closing one that is open).
     static void OpenWindow(int width, int height);
     static void TearDownTestSuite();
     void SetUp() override;

@@ -2,23 +2,9 @@
 
 #include "engine/core/Log.h"
 
-#include <cstdlib>
-#include <unistd.h>
-
 #include "game/core/StateBaseClass.h"
 
 namespace testing_support {
-
-TempDir::TempDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "crushline-test-XXXXXX").string();
-    char* made = mkdtemp(tmpl.data());
-    path_ = made ? std::filesystem::path(made) : std::filesystem::temp_directory_path();
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
 
 void HeadlessTest::SetUp() {
     // The pause mask is global game state: every test starts unpaused.

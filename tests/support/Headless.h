@@ -9,18 +9,9 @@
 #include <string>
 
 #include "engine/app/Application.h"
+#include "support/TempDir.h"
 
 namespace testing_support {
-
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 inline eng::AppOptions QuietOptions() {
     eng::AppOptions o;

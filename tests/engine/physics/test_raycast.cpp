@@ -39,6 +39,21 @@ TEST_F(RaycastTest, ClosestHitHasPointNormalDistanceAndBody) {
     EXPECT_EQ(all[1].collider, low);
 }
 
+// A screen-sized touch blocker one unit deep sits behind a button three units
+// nearer: the ray finds the button, and the blocker where its face really is.
+TEST_F(RaycastTest, AHugeFlatBoxKeepsItsDepthAndLetsANearerBoxBeHit) {
+    BoxCollider* blocker = Box("blocker", {0, 0, 8}, {8000, 8000, 1}, true);
+    BoxCollider* button = Box("button", {0, 0, 5}, {100, 100, 1}, true);
+    const Ray ahead{{0, 0, -100}, {0, 0, 1}};
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(ahead, &hit));
+    EXPECT_EQ(hit.collider, button);
+    button->gameObject()->SetActive(false);
+    ASSERT_TRUE(Physics::Raycast(ahead, &hit));
+    EXPECT_EQ(hit.collider, blocker);
+    EXPECT_NEAR(hit.point.z, 7.5f, 0.06f);
+}
+
 TEST_F(RaycastTest, LengthAndLayerMaskLimitTheCast) {
     BoxCollider* low = Box("low", {0, 0, 0}, {2, 2, 2}, false);
     BoxCollider* high = Box("high", {0, 4, 0}, {1, 1, 1}, false);

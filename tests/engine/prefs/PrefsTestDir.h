@@ -1,27 +1,9 @@
-// A fresh directory under the system temp dir, removed with everything in it at scope end.
+// A test folder for a settings store, with the path of its file.
 #pragma once
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-#include <system_error>
+#include "support/TempDir.h"
 
-class PrefsTestDir {
+class PrefsTestDir : public testing_support::TempDir {
 public:
-    PrefsTestDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "crushline-prefs-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~PrefsTestDir() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    PrefsTestDir(const PrefsTestDir&) = delete;
-    PrefsTestDir& operator=(const PrefsTestDir&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path db() const { return path_ / "crushline.db"; }
-
-private:
-    std::filesystem::path path_;
+    std::filesystem::path db() const { return path() / "crushline.db"; }
 };

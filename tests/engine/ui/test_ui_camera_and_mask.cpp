@@ -47,17 +47,30 @@ TEST_F(UICameraTest, LetterboxedCameraMapsScreenPixelsToNativeUnits) {
 }
 
 TEST_F(UICameraTest, AnchorsHugTheEdgesOfWhatTheCameraShows) {
-    Screen::SetSize(1080, 1350);  // a wide interface: 1000 units across
-    GameObject::Create("UICamera")->AddComponent<UICamera>();
+    Screen::SetSize(1080, 1350);  // a wide interface: 1000 units across, 125 on each side of the reference
+    auto* ui = GameObject::Create("UICamera")->AddComponent<UICamera>();
     auto* go = GameObject::Create("TopRight");
     go->transform()->SetPosition({0, 0, 5});
     auto* anchor = go->AddComponent<UIAnchor>();
     anchor->anchorPoint = Anchor::UpperRight;
     anchor->offset = {-20, -30};
     Frames(1);
-    EXPECT_NEAR(go->transform()->Position().x, 980, 0.01f);
+    EXPECT_NEAR(go->transform()->Position().x, 855, 0.01f);
     EXPECT_NEAR(go->transform()->Position().y, 1304, 0.01f);
     EXPECT_FLOAT_EQ(go->transform()->Position().z, 5);
+
+    // A tall screen filled edge to edge: the top moves up by half the extra height.
+    ui->fitMode = UIFitMode::FullScreen;
+    Screen::SetSize(750, 1500);  // 750 x 1500 units
+    Frames(1);
+    EXPECT_EQ(ui->nativeHeight, 1500);
+    EXPECT_NEAR(ui->ShownArea().y, -83, 0.01f);
+    EXPECT_NEAR(go->transform()->Position().x, 730, 0.01f);
+    EXPECT_NEAR(go->transform()->Position().y, 1417 - 30, 0.01f);
+    // The reference area stays in the middle of the screen.
+    const Vector3 centre = ui->camera()->WorldToScreenPoint({375, 667, 0});
+    EXPECT_NEAR(centre.x, 375, 0.5f);
+    EXPECT_NEAR(centre.y, 750, 0.5f);
 }
 
 TEST(UIMaskMath, VisiblePartOfARendererUnderAMask) {
