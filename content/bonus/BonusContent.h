@@ -16,5 +16,8 @@ void BuildDailyBonus(game::MainScene* main, eng::Transform* contentRoot);
 void BuildLoginBonus(eng::Transform* contentRoot);
 void BuildGiftBoxScreen(eng::Transform* contentRoot);
 void BuildTreasureScreen(eng::Transform* contentRoot);
+// The profile panel of the title screen object, and the profile control among
+// the stage's title controls that opens it.
+void BuildProfilePanel(game::TitleScene* title, game::MainScene* main);
 
 }  // namespace content::bonus

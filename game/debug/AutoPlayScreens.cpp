@@ -4,6 +4,7 @@
 #include "game/debug/autoplay/DailyBonusAutoPlay.h"
 #include "game/debug/autoplay/GiftBoxAutoPlay.h"
 #include "game/debug/autoplay/MetaGameAutoPlay.h"
+#include "game/debug/autoplay/ProfileAutoPlay.h"
 #include "game/debug/autoplay/TreasureAutoPlay.h"
 #include "game/debug/autoplay/LoginBonusAutoPlay.h"
 
@@ -14,6 +15,7 @@ std::vector<std::shared_ptr<AutoPlayScreen>> MakeAutoPlayScreens() {
     // One line per screen player: screens.push_back(std::make_shared<SkinShopAutoPlay>());
     screens.push_back(std::make_shared<LoginBonusAutoPlay>());
     screens.push_back(std::make_shared<DailyBonusAutoPlay>());
+    screens.push_back(std::make_shared<ProfileAutoPlay>());
     screens.push_back(std::make_shared<GiftBoxAutoPlay>());
     screens.push_back(std::make_shared<TreasureAutoPlay>());
     screens.push_back(std::make_shared<MetaGameAutoPlay>());

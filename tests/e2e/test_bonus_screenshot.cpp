@@ -9,6 +9,9 @@
 #include "game/rewards/DailyBonus.h"
 #include "game/rewards/GiftBoxManager.h"
 #include "game/rewards/RewardTreasureManager.h"
+#include "game/flow/ProfileScript.h"
+#include "game/flow/TitleScene.h"
+#include "game/save/GameSaveData.h"
 #include "game/rewards/LoginBonus.h"
 #include "support/GameScreenshot.h"
 
@@ -109,4 +112,35 @@ TEST_F(BonusScreenshotTest, GiftBoxesAndTheTreasureBox) {
     EXPECT_LT(filling.Share(next, green), 0.05f);
     EXPECT_GT(prize.Share(next, green), 0.3f);
     EXPECT_GT(prize.Share({375 - 180, 667 + 40 - 210 - 25, 360, 50}, gold), 0.1f);
+}
+
+TEST_F(BonusScreenshotTest, ProfilePanelAndItsFlagGrid) {
+    LocalClock::Pin({2026, 3, 14, 12, 0, 0});
+    Prefs::SetString("PREF_NEXT_PRESENT_DAY_TIME", "2999/01/01 00:00:00");
+    Prefs::SetInt(game::TitleScene::PREF_OPEN_PROFILE, 1);
+    game::GameSaveData::SetPlayerName("Mika", false);
+    game::GameSaveData::SetPlayerCountry(3, false);
+    BootToTitle();
+    const Shot title = Render("title_profile_control.png");
+    auto* t = FindObjectOfType<game::TitleScene>();
+    ASSERT_NE(t, nullptr);
+    t->ClickProfileButton();
+    Frames(5);
+    const Shot panel = Render("profile.png");
+    t->profileObj->ClickNationalFlag();
+    Frames(5);
+    const Shot grid = Render("profile_flags.png");
+
+    // The title's profile control: a blue button left of the belt.
+    auto blue = [](const Color& c) { return c.b > c.r + 0.25f && c.b > 0.6f; };
+    EXPECT_GT(title.Share({375 - 290 - 40, 667 - 40, 80, 80}, blue), 0.2f);
+    // The panel: the name field is blue with white letters; the backdrop dims the sky.
+    EXPECT_GT(panel.Share({375 - 200, 667 + 150 - 40, 400, 80}, blue), 0.3f);
+    EXPECT_GT(panel.Share({375 - 60, 667 + 152 - 15, 120, 30}, [](const Color& c) { return Luma(c) > 0.9f; }), 0.05f);
+    EXPECT_LT(Luma(panel.AtInterface(20, 300)), 0.45f);
+    // The grid: a yellow frame around the chosen flag (the fourth of the top row).
+    auto yellow = [](const Color& c) { return c.r > 0.85f && c.g > 0.75f && c.b < 0.45f; };
+    const float fx = 375 + (3 - 2.5f) * 104, fy = 667 - 20 + 1.5f * 88;
+    EXPECT_GT(grid.Share({fx - 60, fy + 28, 120, 20}, yellow), 0.15f);
+    EXPECT_LT(grid.Share({fx - 164, fy + 28, 120, 20}, yellow), 0.05f);
 }
