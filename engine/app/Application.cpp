@@ -4,9 +4,11 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 #include "engine/app/FrameClock.h"
+#include "engine/app/ScreenCapture.h"
 #include "engine/app/WindowBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -72,6 +74,7 @@ void Application::RunFrames(int64_t n) {
     for (int64_t i = 0; i < n && !quit_; ++i) {
         world_->Frame(options_.frameTime);
         framesRun_++;
+        ServeCaptureRequest();
     }
 }
 
@@ -80,6 +83,7 @@ bool Application::RunUntil(const std::function<bool()>& done, int64_t maxFrames)
         if (done()) return true;
         world_->Frame(options_.frameTime);
         framesRun_++;
+        ServeCaptureRequest();
     }
     return done();
 }
@@ -177,6 +181,34 @@ bool Application::WriteScreenshot() {
     return true;
 }
 
+void Application::ServeCaptureRequest() {
+    const std::optional<ScreenCapture::Request> r = ScreenCapture::TakeRequest();
+    if (!r) return;
+    if (!window_) {
+        Log::Warning("screen capture: no window, nothing to capture");
+        return;
+    }
+    int w = 0, h = 0;
+    std::vector<uint8_t> px = window_->ReadPixels(w, h);
+    if (px.empty()) {
+        Log::Error("screen capture: the frame could not be read back");
+        return;
+    }
+    for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
+    const int k = r->superSize;
+    if (k > 1) {
+        std::vector<uint8_t> big(px.size() * k * k);
+        for (int y = 0; y < h * k; ++y)
+            for (int x = 0; x < w * k; ++x)
+                std::memcpy(&big[(static_cast<size_t>(y) * w * k + x) * 4], &px[(static_cast<size_t>(y / k) * w + x / k) * 4], 4);
+        px.swap(big);
+        w *= k;
+        h *= k;
+    }
+    const std::filesystem::path path = options_.dataDir / r->fileName;
+    if (!WritePng(path, w, h, px.data())) Log::Error("screen capture: could not write '" + path.string() + "'");
+}
+
 int Application::RunWindowed() {
     std::string why;
     if (!OpenWindow(&why)) {
@@ -207,6 +239,7 @@ int Application::RunWindowed() {
         const float real = clock.Tick(Clock::now());
         world_->Frame(shot ? options_.frameTime : real);  // renders in its last phase
         framesRun_++;
+        ServeCaptureRequest();
         if (shot && framesRun_ == limit) {
             code = WriteScreenshot() ? 0 : 1;
             break;
@@ -236,6 +269,7 @@ int Application::Run() {
         while (!quit_) {
             world_->Frame(options_.frameTime);
             framesRun_++;
+            ServeCaptureRequest();
         }
     } else {
         RunFrames(options_.frames);

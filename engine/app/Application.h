@@ -96,6 +96,8 @@ public:
 private:
     int RunWindowed();
     bool WriteScreenshot();
+    // Writes or drops a capture the game asked for during the last frame.
+    void ServeCaptureRequest();
 
     AppOptions options_;
     std::unique_ptr<WindowBackend> window_;

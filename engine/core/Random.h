@@ -20,4 +20,15 @@ public:
     static std::mt19937_64& Engine();
 };
 
+// A second stream, seeded with the game's seed (Random::Seed reseeds both) but
+// drawn apart from it: for what only dresses the scene (a figure's dance, a
+// duck's bob, a spotlight's sway), so that scenery can come and go without
+// moving any draw that decides play (a stage order, a random stage).
+class SceneryRandom {
+public:
+    static int Range(int minInclusive, int maxExclusive);
+    static float Range(float minInclusive, float maxInclusive);
+    static float Value();
+};
+
 }  // namespace eng

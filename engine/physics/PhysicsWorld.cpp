@@ -317,6 +317,7 @@ void InstallPhysics(World& world) {
     PhysicsWorld* pw = world.AddService(std::make_unique<PhysicsWorld>(world));
     World* w = &world;
     world.AddSystem(FramePhase::Physics, [pw, w] { pw->Step(w->time().fixedDeltaTime); });
+    world.AddSystem(FramePhase::Late, [pw] { pw->ReportParticleCollisions(); });
 }
 
 }  // namespace eng

@@ -54,6 +54,11 @@ public:
     std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, uint32_t layerMask,
                                        QueryTriggerInteraction triggers);
 
+    // Tells colliders and particle systems whose particles touched them this
+    // frame (ParticleSystem::collision). The installed system calls it once a
+    // frame in the late phase, after every particle has moved.
+    void ReportParticleCollisions();
+
     // Counts, for tests and the debug display.
     size_t ColliderCount() const;
     size_t BodyCount() const;

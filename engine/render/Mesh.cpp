@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -322,6 +323,25 @@ std::shared_ptr<Mesh> Mesh::Quad(float width, float height) {
     b.Add({-hx, hy, 0}, n, {0, 1});
     b.QuadIdx(a, a + 1, a + 2, a + 3);
     return b.Finish("Quad");
+}
+
+std::vector<uint32_t> Mesh::TriangulatePolygon(const std::vector<Vector2>& outline) {
+    std::vector<uint32_t> keep;  // indices into the outline of the points kept
+    for (uint32_t i = 0; i < outline.size(); ++i)
+        if (keep.empty() || glm::length(outline[i] - outline[keep.back()]) > 1e-6f) keep.push_back(i);
+    while (keep.size() > 1 && glm::length(outline[keep.front()] - outline[keep.back()]) <= 1e-6f) keep.pop_back();
+    if (keep.size() < 3) return {};
+    std::vector<Vector2> p;
+    for (uint32_t i : keep) p.push_back(outline[i]);
+    const float area = SignedArea(p);
+    if (std::fabs(area) < 1e-9f) return {};
+    if (area < 0) {
+        std::reverse(p.begin(), p.end());
+        std::reverse(keep.begin(), keep.end());
+    }
+    std::vector<uint32_t> tris = EarClip(p);
+    for (uint32_t& i : tris) i = keep[i];
+    return tris;
 }
 
 std::shared_ptr<Mesh> Mesh::FromPolygon(const std::vector<Vector2>& points, float depth) {

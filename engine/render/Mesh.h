@@ -89,6 +89,11 @@ public:
     // centred on z = 0: front and back caps plus side walls. Concave outlines are
     // ear-clipped. Fewer than 3 distinct points give an empty mesh.
     static std::shared_ptr<Mesh> FromPolygon(const std::vector<Vector2>& points, float depth);
+    // Triangles covering a simple 2D outline (either winding, concave allowed):
+    // index triples into `outline` as given, counter-clockwise in the XY plane,
+    // so the face is a front face seen from -Z. Repeated neighbouring points are
+    // skipped. Empty when fewer than 3 distinct points or no area remain.
+    static std::vector<uint32_t> TriangulatePolygon(const std::vector<Vector2>& outline);
 
 private:
     void Touch();

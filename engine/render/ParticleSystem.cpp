@@ -53,7 +53,10 @@ ParticleSystem::ParticleSystem(const ParticleSystem& o)
       endSizeScale(o.endSizeScale),
       material(o.material),
       sortingOrder(o.sortingOrder),
-      randomSeed(o.randomSeed) {}
+      randomSeed(o.randomSeed),
+      collision(o.collision),
+      collidesWith(o.collidesWith),
+      collisionKillsParticles(o.collisionKillsParticles) {}
 
 ParticleSystem::~ParticleSystem() {
     if (listed_) {
@@ -185,6 +188,21 @@ void ParticleSystem::SetStartColor(const ColorRange& color, bool withChildren) {
 
 void ParticleSystem::ScaleStartSize(float factor, bool withChildren) {
     for (ParticleSystem* ps : Family(withChildren)) ps->startSize *= factor;
+}
+
+void ParticleSystem::KillParticle(size_t index) {
+    if (index >= particles_.size()) return;
+    Particle& p = particles_[index];
+    p.age = p.lifetime;
+    p.color.a = 0;
+    p.size = 0;
+}
+
+Vector3 ParticleSystem::ParticleWorldPosition(size_t index) const {
+    if (index >= particles_.size()) return Vector3(0);
+    const Vector3& p = particles_[index].position;
+    if (simulationSpace == ParticleSimulationSpace::Local && transform()) return transform()->TransformPoint(p);
+    return p;
 }
 
 float ParticleSystem::Pick(const FloatRange& r) {

@@ -11,9 +11,19 @@
 // Play, Stop, Pause, Clear and Simulate act on the systems below this one too
 // when `withChildren` is true (the default), the way effect templates are built:
 // one root system with child systems for sparks, smoke, debris.
+//
+// Collision (off unless `collision` is set): once a frame, after the particles
+// have moved, every particle is tested against the colliders on the
+// `collidesWith` layers (against each collider's world bounds, grown by the
+// particle's half size: sprays are small and quick, a box is close enough). A
+// collider touched by at least one particle hears OnParticleCollision(this
+// system's object) on its behaviours, once per frame, and this system's
+// behaviours hear it with the collider's object. The physics module does the
+// test (engine/physics/ParticleCollisions.cpp).
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <random>
 #include <vector>
@@ -23,6 +33,8 @@
 #include "engine/scene/Behaviour.h"
 
 namespace eng {
+
+class Camera;
 
 // A float given as one value or as a range to pick from uniformly.
 struct FloatRange {
@@ -108,6 +120,15 @@ public:
     // Seed of this system's own draws (0: one picked from the game seed and the
     // order systems were made in, so that runs replay).
     uint32_t randomSeed = 0;
+    // Collision with the physics world's colliders (see above).
+    bool collision = false;
+    uint32_t collidesWith = 0xFFFFFFFFu;  // layer bits
+    bool collisionKillsParticles = false; // a particle that touches a collider ends there
+
+    // Called by each camera just before it draws this system (shader values
+    // that depend on the drawing camera). Not copied by Instantiate: it belongs
+    // to whoever set it on the original.
+    std::function<void(ParticleSystem&, const Camera&)> onWillRenderObject;
 
     void Play(bool withChildren = true);
     void Stop(bool withChildren = true, ParticleStopBehavior behavior = ParticleStopBehavior::StopEmitting);
@@ -134,6 +155,10 @@ public:
 
     int particleCount() const { return static_cast<int>(particles_.size()); }
     const std::vector<Particle>& particles() const { return particles_; }
+    // Ends particle `index` now: it is gone at the next step and no longer drawn.
+    void KillParticle(size_t index);
+    // Where particle `index` is in the world (the simulation space applied).
+    Vector3 ParticleWorldPosition(size_t index) const;
     // Seconds into the current cycle.
     float time() const { return cycleTime_; }
 

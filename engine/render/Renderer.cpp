@@ -4,6 +4,12 @@
 //   2. set-up
 //   3. per-camera drawing: viewport, clear, opaque then transparent items
 //   4. particles: camera-facing quads streamed each frame
+//
+// A transparent or unlit material that carries "_Scaling" is drawn by the
+// scaled program: each vertex is moved, in the camera's space ("_Camera",
+// back with "_CameraInv"), away from "_Center" by "_Scaling" per axis. Effects
+// simulated in world space use it to grow and shrink with their object
+// (the game's ParticleScaling hands the four values over before each draw).
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
@@ -49,6 +55,34 @@ void main() {
 }
 )";
 
+const char* kScaledVertexBody = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUV;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uMVP;
+uniform mat3 uNormalMat;
+uniform vec4 uMainTexST;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform vec4 uCenter;
+uniform vec4 uScaling;
+uniform mat4 uCamera;
+uniform mat4 uCameraInv;
+out vec3 vNormal;
+out vec2 vUV;
+out vec4 vColor;
+void main() {
+    vec4 view = uCamera * (uModel * vec4(aPos, 1.0));
+    vec3 centre = (uCamera * vec4(uCenter.xyz, 1.0)).xyz;
+    view.xyz = centre + (view.xyz - centre) * uScaling.xyz;
+    gl_Position = uViewProj * (uCameraInv * view);
+    vNormal = uNormalMat * aNormal;
+    vUV = aUV * uMainTexST.xy + uMainTexST.zw;
+    vColor = aColor;
+}
+)";
+
 // Lit: half-Lambert, squared (soft, with a gentle terminator), on top of the
 // ambient colour, so a bright flat colour stays itself on the shaded side.
 const char* kFragmentBody = R"(
@@ -83,7 +117,13 @@ struct Program {
     float sentCutoff = -1;
     GLint mvp = -1, normalMat = -1, mainTexST = -1, tex = -1, color = -1, lit = -1, toLight = -1, lightColor = -1,
           ambient = -1, cutoff = -1;
+    // The scaled program's own inputs.
+    GLint model = -1, viewProj = -1, center = -1, scaling = -1, camera = -1, cameraInv = -1;
 };
+
+const std::string kScalingName = "_Scaling";
+
+bool Scaled(const Material& m) { return m.shader() != Material::Shader::Lit && m.HasProperty(kScalingName); }
 
 }  // namespace
 
@@ -91,7 +131,7 @@ struct Renderer::Impl {
     gl::Api gl;
     bool es = true;
     std::string description;
-    Program litProgram, unlitProgram;
+    Program litProgram, unlitProgram, scaledProgram;
     GlBindings bound;
     GpuResources gpu{gl, bound};
     std::vector<GlVertex> scratch;
@@ -107,13 +147,15 @@ struct Renderer::Impl {
 
     ~Impl();
     bool Init(std::string* error);
-    bool Build(Program& p, bool lit, std::string* error);
+    bool Build(Program& p, bool lit, std::string* error, const char* vertexBody = kVertexBody);
     GLuint Compile(GLenum type, const std::string& src, std::string* error);
 
     void RenderCamera(const Camera& cam);
     void Draw(const Camera& cam, const DrawItem& item, const Matrix4& viewProj, const Rect& viewport);
     void DrawParticles(const Camera& cam, const DrawItem& item, const Matrix4& viewProj);
+    Program& ProgramFor(const Material& m) { return Scaled(m) ? scaledProgram : m.shader() == Material::Shader::Lit ? litProgram : unlitProgram; }
     void UseMaterial(const Material& m, const Matrix4& model);
+    void SendScaling(const Material& m, const Matrix4& model, const Matrix4& viewProj);
     void SetBlend(int mode);
     void SetDepthWrite(bool on);
     void SetCull(int mode);
@@ -126,6 +168,7 @@ Renderer::Impl::~Impl() {
     if (!gl.DeleteProgram) return;  // never got a context
     if (litProgram.id) gl.DeleteProgram(litProgram.id);
     if (unlitProgram.id) gl.DeleteProgram(unlitProgram.id);
+    if (scaledProgram.id) gl.DeleteProgram(scaledProgram.id);
 }
 
 GLuint Renderer::Impl::Compile(GLenum type, const std::string& src, std::string* error) {
@@ -145,9 +188,9 @@ GLuint Renderer::Impl::Compile(GLenum type, const std::string& src, std::string*
     return s;
 }
 
-bool Renderer::Impl::Build(Program& p, bool lit, std::string* error) {
+bool Renderer::Impl::Build(Program& p, bool lit, std::string* error, const char* vertexBody) {
     const std::string header = es ? "#version 300 es\n" : "#version 330 core\n";
-    const GLuint vs = Compile(GL_VERTEX_SHADER, header + kVertexBody, error);
+    const GLuint vs = Compile(GL_VERTEX_SHADER, header + vertexBody, error);
     const GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, header + kFragmentBody, error) : 0;
     if (!vs || !fs) {
         if (vs) gl.DeleteShader(vs);
@@ -177,6 +220,12 @@ bool Renderer::Impl::Build(Program& p, bool lit, std::string* error) {
     p.lightColor = gl.GetUniformLocation(p.id, "uLightColor");
     p.ambient = gl.GetUniformLocation(p.id, "uAmbient");
     p.cutoff = gl.GetUniformLocation(p.id, "uCutoff");
+    p.model = gl.GetUniformLocation(p.id, "uModel");
+    p.viewProj = gl.GetUniformLocation(p.id, "uViewProj");
+    p.center = gl.GetUniformLocation(p.id, "uCenter");
+    p.scaling = gl.GetUniformLocation(p.id, "uScaling");
+    p.camera = gl.GetUniformLocation(p.id, "uCamera");
+    p.cameraInv = gl.GetUniformLocation(p.id, "uCameraInv");
     gl.UseProgram(p.id);
     gl.Uniform1i(p.tex, 0);
     gl.Uniform1i(p.lit, lit ? 1 : 0);
@@ -193,7 +242,9 @@ bool Renderer::Impl::Init(std::string* error) {
     const char* renderer = reinterpret_cast<const char*>(gl.GetString(GL_RENDERER));
     description = std::string(version ? version : "?") + " on " + (renderer ? renderer : "?");
     es = version && std::strstr(version, "OpenGL ES") != nullptr;
-    if (!Build(litProgram, true, error) || !Build(unlitProgram, false, error)) return false;
+    if (!Build(litProgram, true, error) || !Build(unlitProgram, false, error) ||
+        !Build(scaledProgram, false, error, kScaledVertexBody))
+        return false;
 
     gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -247,7 +298,7 @@ void Renderer::Impl::SetCull(int mode) {
 
 void Renderer::Impl::UseMaterial(const Material& m, const Matrix4& model) {
     const bool lit = m.shader() == Material::Shader::Lit;
-    Program& p = lit ? litProgram : unlitProgram;
+    Program& p = ProgramFor(m);
     if (bound.program != p.id) {
         gl.UseProgram(p.id);
         bound.program = p.id;
@@ -294,6 +345,19 @@ void Renderer::Impl::UseMaterial(const Material& m, const Matrix4& model) {
     }
 }
 
+void Renderer::Impl::SendScaling(const Material& m, const Matrix4& model, const Matrix4& viewProj) {
+    static const std::string kCenter = "_Center", kCamera = "_Camera", kCameraInv = "_CameraInv";
+    const Program& p = scaledProgram;
+    const Vector4 centre = m.GetVector(kCenter), scaling = m.GetVector(kScalingName);
+    const Matrix4 cam = m.GetMatrix(kCamera), inv = m.GetMatrix(kCameraInv);
+    gl.UniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(model));
+    gl.UniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    gl.Uniform4f(p.center, centre.x, centre.y, centre.z, centre.w);
+    gl.Uniform4f(p.scaling, scaling.x, scaling.y, scaling.z, scaling.w);
+    gl.UniformMatrix4fv(p.camera, 1, GL_FALSE, glm::value_ptr(cam));
+    gl.UniformMatrix4fv(p.cameraInv, 1, GL_FALSE, glm::value_ptr(inv));
+}
+
 void Renderer::Impl::ApplyClip(const Camera& cam, const MeshRenderer* r, const Rect& vp) {
     Rect box = vp;
     if (r && r->clipRect()) {
@@ -323,9 +387,10 @@ void Renderer::Impl::Draw(const Camera& cam, const DrawItem& item, const Matrix4
     if (g.indexCount == 0) return;
     const Matrix4& model = r->transform()->LocalToWorldMatrix();
     UseMaterial(*m, model);
-    const Program& p = m->shader() == Material::Shader::Lit ? litProgram : unlitProgram;
+    const Program& p = ProgramFor(*m);
     const Matrix4 mvp = viewProj * model;
     gl.UniformMatrix4fv(p.mvp, 1, GL_FALSE, glm::value_ptr(mvp));
+    if (&p == &scaledProgram) SendScaling(*m, model, viewProj);
     SetCull(m->doubleSided ? 0 : (glm::determinant(glm::mat3(model)) < 0 ? 2 : 1));
     const bool clipped = r->clipRect().has_value();
     if (clipped) ApplyClip(cam, r, vp);
@@ -343,6 +408,7 @@ void Renderer::Impl::Draw(const Camera& cam, const DrawItem& item, const Matrix4
 
 void Renderer::Impl::DrawParticles(const Camera& cam, const DrawItem& item, const Matrix4& viewProj) {
     ParticleSystem* ps = item.particles;
+    if (ps->onWillRenderObject) ps->onWillRenderObject(*ps, cam);
     const auto& parts = ps->particles();
     if (parts.empty()) return;
     const Transform* ct = cam.transform();
@@ -377,10 +443,12 @@ void Renderer::Impl::DrawParticles(const Camera& cam, const DrawItem& item, cons
         const uint32_t idx[6] = {b, b + 1, b + 2, b, b + 2, b + 3};
         std::memcpy(&scratchIndices[i * 6], idx, sizeof idx);
     }
-    const Material& m = *item.material;
+    // The hook may have given the system a material of its own.
+    const Material& m = ps->material ? *ps->material : *item.material;
     UseMaterial(m, Matrix4(1.0f));
-    const Program& p = m.shader() == Material::Shader::Lit ? litProgram : unlitProgram;
+    const Program& p = ProgramFor(m);
     gl.UniformMatrix4fv(p.mvp, 1, GL_FALSE, glm::value_ptr(viewProj));
+    if (&p == &scaledProgram) SendScaling(m, Matrix4(1.0f), viewProj);
     SetCull(0);
     gpu.Stream(scratch, scratchIndices);
     gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(scratchIndices.size()), GL_UNSIGNED_INT, nullptr);

@@ -10,6 +10,7 @@
 namespace eng {
 
 class Collider;
+class GameObject;
 struct Collision;
 
 class Behaviour : public Component {
@@ -45,6 +46,10 @@ public:
     virtual void OnTriggerExit(Collider* /*other*/) {}
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}
     virtual void OnCollisionExit(const Collision& /*collision*/) {}
+    // A particle of a colliding particle system touched a collider (see
+    // ParticleSystem::collision). The collider's side hears the particle
+    // system's object, the particle system's side the collider's object.
+    virtual void OnParticleCollision(GameObject* /*other*/) {}
 
 private:
     friend class World;

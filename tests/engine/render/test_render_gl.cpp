@@ -14,10 +14,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "game/util/ParticleScaling.h"
 #include "support/Headless.h"
 #include "support/OffscreenWindow.h"
 
@@ -149,6 +151,38 @@ TEST_F(RenderGlTest, BlendingClipRectsAndTextureOffsets) {
     f = Render();
     ExpectColorNear(f.At(70, 230), {1, 1, 1}, 0.02f, "scrolled left half");
     ExpectColorNear(f.At(170, 230), {0, 0, 0}, 0.02f, "scrolled right half");
+}
+
+TEST_F(RenderGlTest, AWorldSpaceEffectGrowsWithItsObjectThroughTheScaledProgram) {
+    PixelCamera(Color::Black());
+    // Two single 20-pixel particles on objects scaled 3: only the one with the
+    // scaling helper is drawn three times as large.
+    ParticleSystem* systems[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        GameObject* go = GameObject::Create(i ? "Scaled" : "Plain");
+        go->transform()->SetPosition({100, 100.0f + 200 * i, 0});
+        go->transform()->SetLocalScale({3, 3, 3});
+        auto* ps = go->AddComponent<ParticleSystem>();
+        ps->playOnAwake = false;
+        ps->shape = ParticleShape::Box;
+        ps->shapeBoxSize = {0, 0, 0};
+        ps->startSpeed = 0;
+        ps->startSize = 20;
+        ps->startLifetime = 100;
+        ps->simulationSpace = ParticleSimulationSpace::World;
+        ps->material = Material::Create(Material::Shader::UnlitTransparent, Color::White());
+        if (i) go->AddComponent<game::ParticleScaling>();
+        ps->Emit(1);
+        systems[i] = ps;
+    }
+    Frames(1);
+    const Frame f = Render();
+    ASSERT_FALSE(f.px.empty());
+    ExpectColorNear(f.At(100, 100), {1, 1, 1}, 0.02f, "plain particle");
+    ExpectColorNear(f.At(125, 100), {0, 0, 0}, 0.02f, "plain particle keeps its size");
+    ExpectColorNear(f.At(125, 300), {1, 1, 1}, 0.02f, "scaled particle reaches 30 pixels out");
+    ExpectColorNear(f.At(135, 300), {0, 0, 0}, 0.02f, "and no farther");
+    EXPECT_NE(systems[1]->material, systems[0]->material);
 }
 
 TEST_F(RenderGlTest, ShowcaseShowsTheBeltBelowAndALitCrusherHead) {
