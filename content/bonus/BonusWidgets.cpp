@@ -5,8 +5,6 @@
 #include "content/ui/Widgets.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/World.h"
-#include "game/flow/CommonUIManager.h"
 #include "game/rewards/GiftCoinAnimation.h"
 
 namespace content::bonus {
@@ -64,13 +62,5 @@ GameObject* MakeCoinBurstPrefab(const char* name) {
     return prefab;
 }
 
-GameObject* CoinCounterIcon() {
-    auto* common = eng::FindObjectOfType<game::CommonUIManager>();
-    if (!common || !common->pointText) return nullptr;
-    eng::Transform* group = common->pointText->transform()->Parent();
-    if (!group) return nullptr;
-    eng::Transform* icon = group->Find("CoinIcon");
-    return icon ? icon->gameObject() : group->gameObject();
-}
 
 }  // namespace content::bonus

@@ -1,7 +1,6 @@
 // Pieces the bonus screens share: a window over the title or the stage (a
 // dimmed backdrop that also catches the taps meant for what is behind it, a
-// panel with its header), the coin burst prefab, and the coin counter's icon
-// that coins fly to.
+// panel with its header) and the coin burst prefab.
 //
 // Windows sit nearer the interface camera (z -20) than the stage's controls
 // and the common buttons, so a tap finds them first; their backdrop draws
@@ -33,8 +32,5 @@ eng::Label* MakeOutlinedLabel(const char* name, const std::string& text, int siz
 
 // A prefab of GiftCoinAnimation: 16 coins and the ring of spots they jump to.
 eng::GameObject* MakeCoinBurstPrefab(const char* name);
-
-// The coin counter's icon, or its group, or null before the common UI exists.
-eng::GameObject* CoinCounterIcon();
 
 }  // namespace content::bonus

@@ -8,6 +8,7 @@
 #include "content/bonus/BonusContent.h"
 #include "content/bonus/BonusData.h"
 #include "content/bonus/BonusWidgets.h"
+#include "content/ui/CoinFlight.h"
 #include "content/ui/Widgets.h"
 #include "engine/app/Settings.h"
 #include "engine/scene/GameObject.h"

@@ -5,6 +5,7 @@
 
 #include "content/bonus/BonusContent.h"
 #include "content/bonus/BonusWidgets.h"
+#include "content/ui/CoinFlight.h"
 #include "content/ui/Widgets.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"

@@ -2,11 +2,11 @@
 // outline with the gauge's per cent beneath, and the opened view: golden rays
 // turning behind the prize (a crusher's treasure box or the coin chest), the
 // coins of a coin treasure, and the next control.
-#include <cmath>
 #include <string>
 
 #include "content/bonus/BonusContent.h"
 #include "content/bonus/BonusWidgets.h"
+#include "content/ui/CoinFlight.h"
 #include "content/ui/Widgets.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -78,20 +78,7 @@ void BuildTreasureScreen(Transform* contentRoot) {
     MakeSprite("CoinIcon", "icon_coin", {-86, 0, -1}, coinAnchor->transform(), kPanelOrder + 6, 0.7f);
     treasure->getPoint = MakeOutlinedLabel("GetPoint", "+1000", 46, {24, 0, -1}, coinAnchor->transform(),
                                            kPanelOrder + 6, Color::Bytes(255, 226, 90));
-    GameObject* flight = GameObject::Create("ResultCoin", coinAnchor->transform());
-    flight->transform()->SetLocalPosition({-86, 0, -2});
-    auto* coins = flight->AddComponent<game::ResultCoin>();
-    for (int i = 0; i < kCoins; ++i) {
-        eng::Sprite* c = MakeSprite("Coin", "icon_coin", {0, 0, 0}, flight->transform(), kCoinOrder + i, 0.55f);
-        c->gameObject()->SetActive(false);
-        coins->coinList.emplace_back(c->gameObject());
-        const float a = i * 2.0f * 3.14159265f / kCoins;
-        GameObject* spot = GameObject::Create("CoinSpot", flight->transform());
-        spot->transform()->SetLocalPosition({std::cos(a) * 110, std::sin(a) * 80 + 40, 0});
-        coins->coinListAnchor.emplace_back(spot);
-    }
-    coins->coinAnchor = CoinCounterIcon();
-    treasure->resultCoin = coins;
+    treasure->resultCoin = MakeResultCoin(coinAnchor->transform(), {-86, 0, -2}, kCoins, kCoinOrder, 0.55f);
     treasure->getSkinGroup = opened;
     opened->SetActive(false);
 

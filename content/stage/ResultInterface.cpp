@@ -1,14 +1,12 @@
 // The result screen: the banner (ordinary or perfect), three star slots, the
 // group of five, the coin badge with the coins paid, the coin flight toward
 // the coin counter, confetti and sparkles, and the next control.
-#include <cmath>
-
 #include "content/stage/StageContent.h"
+#include "content/ui/CoinFlight.h"
 #include "content/ui/Widgets.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
-#include "game/flow/CommonUIManager.h"
 #include "game/rewards/Roulette.h"
 #include "game/stage/MainScene.h"
 #include "game/stage/ResultCoin.h"
@@ -109,26 +107,7 @@ void BuildResultScreen(game::MainScene* main, Transform* contentRoot) {
     result->getPoint = gain;
 
     // The coin flight: from the badge, spread out, then to the coin counter.
-    GameObject* flight = GameObject::Create("ResultCoin", anchor->transform());
-    flight->transform()->SetLocalPosition({-100, 0, -3});
-    auto* coins = flight->AddComponent<game::ResultCoin>();
-    for (int i = 0; i < kCoins; ++i) {
-        eng::Sprite* c = MakeSprite("Coin", "icon_coin", {0, 0, 0}, flight->transform(), 600 + i, 0.6f);
-        c->gameObject()->SetActive(false);
-        coins->coinList.emplace_back(c->gameObject());
-        const float a = i * 2.0f * 3.14159265f / kCoins;
-        GameObject* spot = GameObject::Create("CoinSpot", flight->transform());
-        spot->transform()->SetLocalPosition({std::cos(a) * 110, std::sin(a) * 80 + 40, 0});
-        coins->coinListAnchor.emplace_back(spot);
-    }
-    if (auto* common = eng::FindObjectOfType<game::CommonUIManager>()) {
-        if (common->pointText) {
-            if (Transform* group = common->pointText->transform()->Parent()) {
-                Transform* icon = group->Find("CoinIcon");
-                coins->coinAnchor = icon ? icon->gameObject() : group->gameObject();
-            }
-        }
-    }
+    game::ResultCoin* coins = MakeResultCoin(anchor->transform(), {-100, 0, -3}, kCoins, 600, 0.6f);
     result->resultCoin = coins;
 
     // The next and retry controls and the confetti cannons keep to the bottom edge.

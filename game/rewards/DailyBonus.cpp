@@ -9,32 +9,17 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
-#include "game/core/AudioManager.h"
 #include "game/flow/AdManager.h"
 #include "game/flow/CommonUIManager.h"
 #include "game/flow/GameManager.h"
 #include "game/rewards/DailyItem.h"
 #include "game/rewards/GiftCoinAnimation.h"
+#include "game/rewards/RewardControls.h"
 #include "game/save/GameSaveData.h"
 
 namespace game {
 
-namespace {
-
-void SetActive(const eng::Ref<eng::GameObject>& go, bool active) {
-    if (eng::GameObject* g = go.Get()) g->SetActive(active);
-}
-
-void PlayButtonSound() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->SePlay(AudioManager::SE_INDEX::BUTTON_COMMON);
-}
-
-bool VideoAvailable() {
-    AdManager* ads = AdManager::Instance();
-    return ads && ads->IsRewardedVideoAvailable();
-}
-
-}  // namespace
+using namespace rewards;
 
 int DailyBonus::FlyingCoins(int amount) {
     if (amount >= 2500) return 16;

@@ -7,33 +7,18 @@
 #include "engine/prefs/SettingsStore.h"
 #include "engine/scene/Texted.h"
 #include "engine/scene/Transform.h"
-#include "game/core/AudioManager.h"
 #include "game/flow/AdManager.h"
 #include "game/flow/CommonUIManager.h"
 #include "game/rewards/GiftBoxScript.h"
 #include "game/rewards/GiftCoin.h"
 #include "game/rewards/GiftCoinAnimation.h"
+#include "game/rewards/RewardControls.h"
 #include "game/save/GameDataParams.h"
 #include "game/save/GameSaveData.h"
 
 namespace game {
 
-namespace {
-
-void SetActive(const eng::Ref<eng::GameObject>& go, bool active) {
-    if (eng::GameObject* g = go.Get()) g->SetActive(active);
-}
-
-void PlayButtonSound() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->SePlay(AudioManager::SE_INDEX::BUTTON_COMMON);
-}
-
-bool VideoAvailable() {
-    AdManager* ads = AdManager::Instance();
-    return ads && ads->IsRewardedVideoAvailable();
-}
-
-}  // namespace
+using namespace rewards;
 
 std::string GiftBoxManager::InfoText(int n) { return "Please choose " + std::to_string(n) + " gifts!"; }
 

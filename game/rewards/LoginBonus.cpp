@@ -7,8 +7,8 @@
 #include "engine/prefs/SettingsStore.h"
 #include "engine/scene/Texted.h"
 #include "engine/scene/Transform.h"
-#include "game/core/AudioManager.h"
 #include "game/flow/CommonUIManager.h"
+#include "game/rewards/RewardControls.h"
 #include "game/save/GameSaveData.h"
 
 namespace game {
@@ -63,7 +63,7 @@ void LoginBonus::Update() {
 }
 
 void LoginBonus::ClickClose() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->SePlay(AudioManager::SE_INDEX::BUTTON_COMMON);
+    rewards::PlayButtonSound();
     if (obj) obj->SetActive(false);
 }
 

@@ -5,12 +5,11 @@
 #include <string>
 
 #include "engine/prefs/SettingsStore.h"
-#include "engine/scene/Texted.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
-#include "game/core/AudioManager.h"
 #include "game/flow/CommonUIManager.h"
 #include "game/flow/GameManager.h"
+#include "game/rewards/RewardControls.h"
 #include "game/save/GameSaveData.h"
 #include "game/stage/CrusherListManager.h"
 #include "game/stage/ResultCoin.h"
@@ -18,15 +17,9 @@
 
 namespace game {
 
+using namespace rewards;
+
 namespace {
-
-void SetActive(const eng::Ref<eng::GameObject>& go, bool active) {
-    if (eng::GameObject* g = go.Get()) g->SetActive(active);
-}
-
-void SetText(const eng::Ref<eng::Component>& c, const std::string& text) {
-    if (auto* t = dynamic_cast<eng::Texted*>(c.Get())) t->SetText(text);
-}
 
 void ShowPicture(eng::BaseSprite* sprite, const std::string& name) {
     if (sprite && !name.empty()) sprite->SetSprite(name);
@@ -195,7 +188,7 @@ void RewardTreasureManager::OpenBox() {
 }
 
 void RewardTreasureManager::ClickNextButton() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->SePlay(AudioManager::SE_INDEX::BUTTON_COMMON);
+    PlayButtonSound();
     GameManager* gm = GameManager::Instance();
     if (gm && GameSaveData::GetHighLevel() == 6) {
         gm->SetState(GameManager::METAGAME);

@@ -1,15 +1,14 @@
 #include "support/GameE2E.h"
 
-#include "content/GameContent.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UICamera.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/SceneManager.h"
 #include "game/flow/TitleScene.h"
 #include "game/stage/MainScene.h"
+#include "support/BootGame.h"
 
 namespace testing_support {
 
@@ -26,15 +25,7 @@ void GameE2ETest::Boot(const eng::CivilTime& now, const std::function<void()>& s
     o.dataDir = dir.path();
     app = std::make_unique<eng::Application>(o);
     if (save) save();
-    content::RegisterGameContent();
-    ASSERT_TRUE(app->Boot(content::kBootScene));
-    ASSERT_TRUE(app->RunUntil(
-        [] {
-            auto* main = eng::FindObjectOfType<game::MainScene>();
-            auto* sm = eng::FindObjectOfType<game::SceneManager>();
-            return main && main->initCount > 0 && sm && !sm->GetFadeFlg();
-        },
-        300));
+    ASSERT_TRUE(BootGameToTitle(*app));
     Frames(2);
 }
 

@@ -3,13 +3,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "content/GameContent.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/World.h"
-#include "game/flow/SceneManager.h"
-#include "game/stage/MainScene.h"
+#include "support/BootGame.h"
 #include "support/OffscreenWindow.h"
 
 namespace testing_support {
@@ -48,15 +46,7 @@ void GameScreenshotTest::TearDown() {
 }
 
 void GameScreenshotTest::BootToTitle() {
-    content::RegisterGameContent();
-    ASSERT_TRUE(app->Boot(content::kBootScene));
-    ASSERT_TRUE(app->RunUntil(
-        [] {
-            auto* main = eng::FindObjectOfType<game::MainScene>();
-            auto* sm = eng::FindObjectOfType<game::SceneManager>();
-            return main && main->initCount > 0 && sm && !sm->GetFadeFlg();
-        },
-        300));
+    ASSERT_TRUE(BootGameToTitle(*app));
     Frames(2);
 }
 
