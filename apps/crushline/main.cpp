@@ -15,8 +15,11 @@
 #include "content/stage/StageDataFile.h"
 #include "engine/scene/World.h"
 #include "engine/app/Application.h"
+#include "engine/app/Timings.h"
+#include "engine/render/Texture.h"
 #include "game/debug/AutoPlayer.h"
 #include "game/debug/DebugManager.h"
+#include "game/flow/TitleScene.h"
 
 namespace {
 // "--frames -5" or "--frames abc" should say what is wrong in plain words.
@@ -78,6 +81,7 @@ int main(int argc, char** argv) {
     std::string configFile;
     std::vector<std::string> settings;
     long long autoplay = -1;
+    bool timings = false;
 
     auto* headlessFlag =
         cli.add_flag("--headless", headless, "Run without a window, with a fixed frame time and no sound");
@@ -101,8 +105,14 @@ int main(int argc, char** argv) {
     cli.add_option("--scene", scene, "Scene to boot instead of the game's boot scene (e.g. Scene_Showcase)");
     cli.add_option("--config", configFile, "A JSON file of settings (e.g. privacy_policy_url)");
     cli.add_option("--set", settings, "A setting as KEY=VALUE; may be repeated");
+    cli.add_flag("--timings", timings,
+                 "Print each start-up phase, when the title first takes a tap and the frame figures at the end");
     CLI11_PARSE(cli, argc, argv);
+    eng::Timings::Enable(timings);
+    eng::Timings::Mark("command line read");
 
+    // A game that draws reads its atlases in the background from the start.
+    if (!headless) eng::Texture2D::SetDecodeAhead(true);
     content::RegisterGameContent();
     if (!eng::Scenes::Exists(scene)) {
         std::fprintf(stderr, "crushline: --scene: no scene named '%s'\n", scene.c_str());
@@ -120,6 +130,9 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    eng::Timings::Mark("game data loaded");
+    eng::Timings::WatchInteractive(game::TitleScene::AcceptsTap);
+    options.timings = timings;
     options.headless = headless;
     options.seed = seed;
     options.dataDir = dataDir;

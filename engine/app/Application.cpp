@@ -1,6 +1,9 @@
 #include "engine/app/Application.h"
 
 #include <SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <chrono>
 #include <cstdio>
@@ -9,6 +12,7 @@
 
 #include "engine/app/FrameClock.h"
 #include "engine/app/ScreenCapture.h"
+#include "engine/app/Timings.h"
 #include "engine/app/WindowBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -30,6 +34,13 @@ double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 
 Application::Application(AppOptions options) : options_(std::move(options)), previous_(gApp) {
     gApp = this;
+#if defined(__GLIBC__)
+    // Big blocks (decoded pictures, sounds) go straight back to the system when
+    // freed; glibc would otherwise raise this bar after the first such free and
+    // keep the next ones in the heap for good.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+    if (options_.timings) Timings::Enable(true);
     Random::Seed(options_.seed);
     if (options_.inMemoryStore) {
         store_ = SettingsStore::InMemory();
@@ -38,9 +49,11 @@ Application::Application(AppOptions options) : options_(std::move(options)), pre
         store_ = SettingsStore::Open(options_.dataDir);
     }
     Prefs::SetCurrent(store_.get());
+    Timings::Mark("settings store opened");
     world_ = std::make_unique<World>();
     InstallEngineServices(*world_);
     Input::SetDevelopmentKeysEnabled(options_.debug);
+    Timings::Mark("engine services");
 }
 
 Application::~Application() {
@@ -68,22 +81,42 @@ std::filesystem::path Application::DefaultDataDir() {
     return std::filesystem::current_path() / "crushline-data";
 }
 
-bool Application::Boot(const std::string& firstScene) { return world_->LoadSceneNow(firstScene); }
+bool Application::Boot(const std::string& firstScene) {
+    const bool ok = world_->LoadSceneNow(firstScene);
+    Timings::Mark("first scene built");
+    return ok;
+}
 
 void Application::RunFrames(int64_t n) {
-    for (int64_t i = 0; i < n && !quit_; ++i) {
+    for (int64_t i = 0; i < n && !quit_; ++i) HeadlessFrame();
+}
+
+void Application::HeadlessFrame() {
+    if (!options_.timings) {
         world_->Frame(options_.frameTime);
         framesRun_++;
         ServeCaptureRequest();
+        return;
     }
+    const auto t0 = std::chrono::steady_clock::now();
+    world_->Frame(options_.frameTime);
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    framesRun_++;
+    ServeCaptureRequest();
+    const bool wasInteractive = Timings::IsInteractive();
+    if (!wasInteractive) Timings::Mark("frame " + std::to_string(framesRun_));
+    Timings::CheckInteractive();
+    Timings::AddFrame({ms, 0, 0, wasInteractive});
+}
+
+void Application::PrintTimings() {
+    if (options_.timings) std::fputs(Timings::Report().c_str(), stdout);
 }
 
 bool Application::RunUntil(const std::function<bool()>& done, int64_t maxFrames) {
     for (int64_t i = 0; i < maxFrames && !quit_; ++i) {
         if (done()) return true;
-        world_->Frame(options_.frameTime);
-        framesRun_++;
-        ServeCaptureRequest();
+        HeadlessFrame();
     }
     return done();
 }
@@ -119,13 +152,18 @@ bool Application::OpenWindow(std::string* error) {
         window_.reset();
         return false;
     }
+    Timings::Mark("window, GL context and renderer");
     Screen::SetSize(window_->drawableWidth(), window_->drawableHeight());
     if (!shot) {
         // A played window reaches the real device: rumble, the browser.
         Device::OpenHaptics();
         Device::SetSystemServicesEnabled(true);
     }
-    renderSystem_ = world_->AddSystem(FramePhase::Render, [this] { window_->renderer().Render(); });
+    renderSystem_ = world_->AddSystem(FramePhase::Render, [this] {
+        const auto t0 = std::chrono::steady_clock::now();
+        window_->renderer().Render();
+        lastRenderMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    });
     return true;
 }
 
@@ -236,8 +274,11 @@ int Application::RunWindowed() {
         const int dw = window_->drawableWidth(), dh = window_->drawableHeight();
         if (dw > 0 && dh > 0 && (dw != Screen::Width() || dh != Screen::Height())) Screen::SetSize(dw, dh);
 
-        const float real = clock.Tick(Clock::now());
+        const auto frameStart = Clock::now();
+        const float real = clock.Tick(frameStart);
+        lastRenderMs_ = 0;
         world_->Frame(shot ? options_.frameTime : real);  // renders in its last phase
+        const double frameMs = std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count();
         framesRun_++;
         ServeCaptureRequest();
         if (shot && framesRun_ == limit) {
@@ -245,6 +286,11 @@ int Application::RunWindowed() {
             break;
         }
         window_->Present();
+        const bool wasInteractive = Timings::IsInteractive();
+        if (!wasInteractive) Timings::Mark("frame " + std::to_string(framesRun_) + " shown");
+        Timings::CheckInteractive();
+        Timings::AddFrame({frameMs - lastRenderMs_, lastRenderMs_, window_->renderer().stats().drawCalls,
+                           wasInteractive});
 
         if (!shot) {
             const auto at = clock.NextFrameAt(Clock::now(), gTargetFrameRate);
@@ -258,6 +304,7 @@ int Application::RunWindowed() {
     // A game that quits before the last frame still leaves its screenshot.
     if (shot && framesRun_ < limit) code = framesRun_ > 0 && WriteScreenshot() ? 0 : 1;
     Shutdown();
+    PrintTimings();
     return code;
 }
 
@@ -266,15 +313,12 @@ int Application::Run() {
     const double cpu0 = CpuSeconds();
     const double simulated0 = world_->time().unscaledTime;
     if (options_.frames < 0) {
-        while (!quit_) {
-            world_->Frame(options_.frameTime);
-            framesRun_++;
-            ServeCaptureRequest();
-        }
+        while (!quit_) HeadlessFrame();
     } else {
         RunFrames(options_.frames);
     }
     Shutdown();
+    PrintTimings();
     if (!options_.quiet)
         std::printf("headless run: %lld frames, %.2f simulated seconds, %.3f CPU seconds\n",
                     static_cast<long long>(framesRun_), world_->time().unscaledTime - simulated0,

@@ -27,6 +27,7 @@ struct AppOptions {
     bool debug = false;
     bool quiet = false;  // no summary line (tests)
     bool inMemoryStore = false;  // tests that need no file behind the store
+    bool timings = false;  // --timings: start-up phases and frame figures on stdout at the end
 
     // Windowed backend
     int windowWidth = 450;  // portrait by default
@@ -95,13 +96,16 @@ public:
 
 private:
     int RunWindowed();
+    void HeadlessFrame();
     bool WriteScreenshot();
+    void PrintTimings();
     // Writes or drops a capture the game asked for during the last frame.
     void ServeCaptureRequest();
 
     AppOptions options_;
     std::unique_ptr<WindowBackend> window_;
     int renderSystem_ = 0;
+    double lastRenderMs_ = 0;
     int appliedVSync_ = -1;
     bool focused_ = true;
     bool paused_ = false;

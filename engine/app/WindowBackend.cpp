@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/app/SdlEvents.h"
+#include "engine/app/Timings.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 
@@ -77,6 +78,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const WindowOptions& o, std::
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return fail(std::string("cannot start SDL video: ") + SDL_GetError());
     b->driver_ = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    Timings::Mark("video started (" + b->driver_ + ")");
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
@@ -106,6 +108,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const WindowOptions& o, std::
     static const bool held = SDL_GL_LoadLibrary(nullptr) == 0;
     (void)held;
 
+    Timings::Mark("window and GL context");
     std::string why;
     b->renderer_ = Renderer::Create(&why);
     if (!b->renderer_) return fail("cannot start the renderer: " + why);

@@ -3,8 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <thread>
 #include <vector>
 
 #include "engine/app/Application.h"
@@ -51,6 +54,13 @@ struct AudioSystem::Impl {
     World& world;
     std::unique_ptr<MixerBackend> mixer;
     std::string fallbackReason;
+    // The background open: asked for, running on `opener`, finished.
+    bool openWanted = false;
+    // An SDL thread: SDL frees what it keeps per thread when its own threads end.
+    SDL_Thread* opener = nullptr;
+    std::atomic<bool> openDone{false};
+    std::unique_ptr<MixerBackend> opened;
+    std::string openedReason;
     std::vector<Voice> voices;
     std::vector<bool> channelBusy;
     uint32_t nextId = 1;
@@ -138,7 +148,52 @@ struct AudioSystem::Impl {
         if (v.paused) mixer->Pause(v.channel);
     }
 
+    void StartOpen() {
+        openWanted = false;
+        opener = SDL_CreateThread(
+            [](void* self) -> int {
+                auto* impl = static_cast<Impl*>(self);
+                impl->opened = MixerBackend::Open(kMaxVoices, impl->openedReason);
+                impl->openDone = true;
+                return 0;
+            },
+            "audio open", this);
+        if (!opener) {  // no thread to spare: open it here, late but not never
+            opened = MixerBackend::Open(kMaxVoices, openedReason);
+            openDone = true;
+        }
+    }
+
+    void JoinOpener() {
+        if (opener) SDL_WaitThread(opener, nullptr);
+        opener = nullptr;
+    }
+
+    // Takes the device the background open got: the sounds already keeping
+    // time silently go on on it from where they are.
+    void AdoptDevice() {
+        JoinOpener();
+        openDone = false;
+        if (!opened) {
+            fallbackReason = openedReason;
+            TellSilent(fallbackReason);
+            return;
+        }
+        mixer = std::move(opened);
+        if (hold) mixer->PauseDevice(true);
+        for (auto& v : voices)
+            if (!v.ended && v.pushed) Push(v);
+    }
+
+    static void TellSilent(const std::string& why) {
+        if (gToldSilent) return;
+        gToldSilent = true;
+        std::fprintf(stderr, "crushline: no audio device (%s); the game plays silently\n", why.c_str());
+    }
+
     void Step() {
+        if (openWanted) StartOpen();
+        if (openDone) AdoptDevice();
         const double dt = hold ? 0.0 : world.time().unscaledDeltaTime;
         for (auto& v : voices) {
             if (v.ended) continue;
@@ -217,8 +272,10 @@ struct AudioSystem::Impl {
 
 AudioSystem* AudioSystem::Install(World& world) {
     const Application* app = Application::Current();
-    const bool headless = !app || app->options().headless;
-    return Install(world, headless ? Backend::Silent : Backend::Mixer);
+    const bool silent = !app || app->options().headless || !app->options().screenshotPath.empty();
+    if (auto* existing = world.GetService<AudioSystem>()) return existing;
+    return world.AddService(
+        std::make_unique<AudioSystem>(world, silent ? Backend::Silent : Backend::Mixer, /*inBackground=*/true));
 }
 
 AudioSystem* AudioSystem::Install(World& world, Backend wanted) {
@@ -228,14 +285,12 @@ AudioSystem* AudioSystem::Install(World& world, Backend wanted) {
 
 AudioSystem* AudioSystem::Of(const World* world) { return world ? world->GetService<AudioSystem>() : nullptr; }
 
-AudioSystem::AudioSystem(World& world, Backend wanted) : impl_(std::make_unique<Impl>(world)) {
-    if (wanted == Backend::Mixer) {
+AudioSystem::AudioSystem(World& world, Backend wanted, bool inBackground) : impl_(std::make_unique<Impl>(world)) {
+    if (wanted == Backend::Mixer && inBackground) {
+        impl_->openWanted = true;  // on the first frame, once the window is up
+    } else if (wanted == Backend::Mixer) {
         impl_->mixer = MixerBackend::Open(kMaxVoices, impl_->fallbackReason);
-        if (!impl_->mixer && !gToldSilent) {
-            gToldSilent = true;
-            std::fprintf(stderr, "crushline: no audio device (%s); the game plays silently\n",
-                         impl_->fallbackReason.c_str());
-        }
+        if (!impl_->mixer) Impl::TellSilent(impl_->fallbackReason);
     }
     Impl* impl = impl_.get();
     impl_->system = world.AddSystem(FramePhase::Late, [impl] { impl->Step(); }, 1000);
@@ -256,6 +311,7 @@ AudioSystem::AudioSystem(World& world, Backend wanted) : impl_(std::make_unique<
 }
 
 AudioSystem::~AudioSystem() {
+    impl_->JoinOpener();
     RemoveSdlEventListener(impl_->listener);
     impl_->world.RemoveSystem(impl_->system);
     for (auto& v : impl_->voices) impl_->End(v);
@@ -263,6 +319,15 @@ AudioSystem::~AudioSystem() {
 }
 
 AudioSystem::Backend AudioSystem::backend() const { return impl_->mixer ? Backend::Mixer : Backend::Silent; }
+
+bool AudioSystem::WaitForDevice() {
+    if (impl_->openWanted) impl_->StartOpen();
+    if (impl_->opener || impl_->openDone) {
+        while (!impl_->openDone) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        impl_->AdoptDevice();
+    }
+    return impl_->mixer != nullptr;
+}
 const std::string& AudioSystem::fallbackReason() const { return impl_->fallbackReason; }
 
 void AudioSystem::Pause() { impl_->SetHold(kHoldCall, true); }

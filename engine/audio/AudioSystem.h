@@ -38,20 +38,28 @@ public:
     // oldest sound) to make room.
     static constexpr int kMaxVoices = 64;
 
-    // The audio for the running application: silent when it runs headless (or
-    // there is no application), else the mixer when a device opens.
+    // The audio for the running application: silent when it runs headless,
+    // renders a screenshot (or there is no application), else the mixer when a
+    // device opens. The device is opened in the background from the first
+    // frame on: a device that takes long to answer (or never does) must not
+    // hold up the first screen. Until it is open the sounds keep time silently
+    // and then go on on the device where they are.
     static AudioSystem* Install(World& world);
-    // Asks for a backend. Mixer falls back to Silent when no device opens, and
-    // says so once on stderr.
+    // Asks for a backend, at once. Mixer falls back to Silent when no device
+    // opens, and says so once on stderr.
     static AudioSystem* Install(World& world, Backend wanted);
     static AudioSystem* Of(const World* world);
 
-    AudioSystem(World& world, Backend wanted);
+    // `inBackground`: see Install(World&).
+    AudioSystem(World& world, Backend wanted, bool inBackground = false);
     ~AudioSystem() override;
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
 
     Backend backend() const;
+    // Blocks until a background open of the device has ended and the next
+    // frame may take the device; answers whether the device opened (tests).
+    bool WaitForDevice();
     // Why the mixer did not open; empty when it did or was not asked for.
     const std::string& fallbackReason() const;
 

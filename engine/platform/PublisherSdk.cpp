@@ -28,7 +28,7 @@ void PublisherSdk::SetReadyListener(std::function<void()> listener) { listener_ 
 void PublisherSdk::Initialize() {
     if (initialized_) return;
     initialized_ = true;
-    const float delay = std::max(0.0f, Settings::GetFloat("publisher_ready_delay", 0.3f));
+    const float delay = std::max(0.0f, Settings::GetFloat("publisher_ready_delay", 0.0f));
     world_.DelayedCall(
         delay,
         [this] {

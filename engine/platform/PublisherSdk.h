@@ -1,7 +1,7 @@
 // The publisher's SDK as the game sees it: a ready listener, an initialise call
 // and level events. The real SDK is not part of the game; this local stand-in
-// reports ready after a short start-up (setting "publisher_ready_delay", seconds
-// of real time, default 0.3) and appends every level event as one JSON line
+// reports ready on the next frame (setting "publisher_ready_delay", seconds of
+// real time, default 0, lets tests make it slower) and appends every level event as one JSON line
 //   {"time": "2026-12-23T05:06:07Z", "event": "level_started", "level": 3}
 // to analytics.jsonl in the data folder, so a player or tester can see what the
 // game reported.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "engine/app/Timings.h"
 #include "engine/render/Mesh.h"
 
 namespace eng {
@@ -134,6 +135,9 @@ GLuint GpuResources::TextureFor(const Texture2D* t, uint64_t frame, int& uploads
                        t->pixels().data());
         g.version = t->version();
         uploads++;
+        // The GPU has its own copy now; a picture from a file can be read again.
+        g.resident = t->ReleasePixels();
+        Timings::Mark("uploaded " + t->name);
     }
     if (sampling) {
         const GLint f = t->filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
@@ -166,6 +170,30 @@ void GpuResources::Stream(const std::vector<GlVertex>& vertices, const std::vect
     gl_.BufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ibytes), indices.data());
 }
 
+void GpuResources::Upload(GpuMesh& g, const std::vector<GlVertex>& vertices, const std::vector<uint32_t>& indices) {
+    if (!g.vao) {
+        MakeVao(g);
+    } else {
+        gl_.BindVertexArray(g.vao);
+        bound_.vao = g.vao;
+        gl_.BindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    }
+    const size_t vbytes = vertices.size() * sizeof(GlVertex), ibytes = indices.size() * sizeof(uint32_t);
+    if (vbytes <= g.vboBytes) {
+        gl_.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vbytes), vertices.data());
+    } else {
+        gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vbytes), vertices.data(), GL_DYNAMIC_DRAW);
+        g.vboBytes = vbytes;
+    }
+    if (ibytes <= g.iboBytes) {
+        gl_.BufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ibytes), indices.data());
+    } else {
+        gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(ibytes), indices.data(), GL_DYNAMIC_DRAW);
+        g.iboBytes = ibytes;
+    }
+    g.indexCount = static_cast<GLsizei>(indices.size());
+}
+
 void GpuResources::Evict(uint64_t frame) {
     for (auto it = meshes_.begin(); it != meshes_.end();) {
         if (frame - it->second.lastFrame > kEvictAfterFrames) {
@@ -176,7 +204,7 @@ void GpuResources::Evict(uint64_t frame) {
         }
     }
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (frame - it->second.lastFrame > kEvictAfterFrames) {
+        if (!it->second.resident && frame - it->second.lastFrame > kEvictAfterFrames) {
             if (bound_.texture == it->second.id) bound_.texture = ~0u;
             gl_.DeleteTextures(1, &it->second.id);
             it = textures_.erase(it);

@@ -1,7 +1,9 @@
 // The renderer's GPU copies of meshes and textures (engine-private). A copy is
 // made at first use and remade whenever the CPU object's version moves on;
 // copies that go unused for a few seconds are released, since a freed mesh or
-// texture never reports itself. Also holds the 1 x 1 white texture that
+// texture never reports itself. Pictures read from files (the atlases) are the
+// exception: their CPU pixels are dropped once uploaded and their GPU copy
+// stays. Also holds the 1 x 1 white texture that
 // untextured materials sample and the streaming buffer particles are drawn from.
 #pragma once
 
@@ -56,6 +58,10 @@ public:
     // Fills the streaming buffer with quads and leaves its VAO bound.
     void Stream(const std::vector<GlVertex>& vertices, const std::vector<uint32_t>& indices);
     void Evict(uint64_t frame);
+    // Buffers of the renderer's own making (baked batches): filled anew, grown
+    // as needed, and released by the renderer.
+    void Upload(GpuMesh& g, const std::vector<GlVertex>& vertices, const std::vector<uint32_t>& indices);
+    void Release(GpuMesh& g) { Drop(g); }
 
     static void Fill(const Mesh& mesh, std::vector<GlVertex>& out);
     static uint8_t ToByte(float v);
@@ -67,6 +73,9 @@ private:
         FilterMode filter = FilterMode::Bilinear;
         TextureWrapMode wrap = TextureWrapMode::Clamp;
         uint64_t lastFrame = 0;
+        // Its CPU pixels were dropped after the upload: kept on the GPU for
+        // good, since sending it again would mean decoding the file again.
+        bool resident = false;
     };
     void MakeVao(GpuMesh& g);
     void Drop(GpuMesh& g);

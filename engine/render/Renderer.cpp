@@ -1,9 +1,10 @@
 // The GL side of the renderer (GPU copies of meshes and textures live in
-// GpuResources). Sections:
+// GpuResources; which draws share a call is Batcher's). Sections:
 //   1. shaders (GLSL ES 3.00, or GLSL 3.30 core on desktop GL)
 //   2. set-up
-//   3. per-camera drawing: viewport, clear, opaque then transparent items
-//   4. particles: camera-facing quads streamed each frame
+//   3. per-camera drawing: viewport, clear, opaque then transparent runs
+//   4. batches: runs of draws baked into one buffer, kept while unchanged
+//   5. particles: camera-facing quads streamed each frame
 //
 // A transparent or unlit material that carries "_Scaling" is drawn by the
 // scaled program: each vertex is moved, in the camera's space ("_Camera",
@@ -14,10 +15,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/render/Batcher.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -28,6 +31,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
 namespace eng {
@@ -100,7 +104,9 @@ uniform float uCutoff;
 out vec4 fragColor;
 void main() {
     vec4 c = texture(uTex, vUV) * vColor * uColor;
+#ifdef CUTOUT
     if (c.a < uCutoff) discard;
+#endif
     if (uLit == 1) {
         vec3 n = normalize(vNormal);
         float w = dot(n, uToLight) * 0.5 + 0.5;
@@ -131,12 +137,24 @@ struct Renderer::Impl {
     gl::Api gl;
     bool es = true;
     std::string description;
-    Program litProgram, unlitProgram, scaledProgram;
+    // [lit][cut-out]: only materials with a "_Cutoff" get the shader that may
+    // discard, so every other draw keeps the early depth test.
+    Program programs[2][2];
+    Program scaledProgram;
     GlBindings bound;
     GpuResources gpu{gl, bound};
     std::vector<GlVertex> scratch;
     std::vector<uint32_t> scratchIndices;
     std::vector<DrawItem> items;
+    std::vector<DrawRun> runs;
+    std::vector<BatchMember> members;
+    struct BatchSlot {
+        GpuMesh gpu;
+        std::vector<BatchMember> members;
+        uint64_t lastFrame = 0;
+    };
+    // Batches by camera and place among that camera's batches this frame.
+    std::map<std::pair<const Camera*, size_t>, BatchSlot> batches;
     RenderStats stats;
     uint64_t frame = 0;
 
@@ -147,13 +165,17 @@ struct Renderer::Impl {
 
     ~Impl();
     bool Init(std::string* error);
-    bool Build(Program& p, bool lit, std::string* error, const char* vertexBody = kVertexBody);
+    bool Build(Program& p, bool lit, bool cutout, std::string* error, const char* vertexBody = kVertexBody);
+    Program& ProgramFor(const Material& m);
     GLuint Compile(GLenum type, const std::string& src, std::string* error);
 
     void RenderCamera(const Camera& cam);
     void Draw(const Camera& cam, const DrawItem& item, const Matrix4& viewProj, const Rect& viewport);
+    void DrawBatch(const Camera& cam, const DrawRun& run, size_t ordinal, const Matrix4& viewProj,
+                   const Rect& viewport);
+    void UseState(const BatchState& s, Program& p);
+    void EvictBatches();
     void DrawParticles(const Camera& cam, const DrawItem& item, const Matrix4& viewProj);
-    Program& ProgramFor(const Material& m) { return Scaled(m) ? scaledProgram : m.shader() == Material::Shader::Lit ? litProgram : unlitProgram; }
     void UseMaterial(const Material& m, const Matrix4& model);
     void SendScaling(const Material& m, const Matrix4& model, const Matrix4& viewProj);
     void SetBlend(int mode);
@@ -166,8 +188,10 @@ struct Renderer::Impl {
 
 Renderer::Impl::~Impl() {
     if (!gl.DeleteProgram) return;  // never got a context
-    if (litProgram.id) gl.DeleteProgram(litProgram.id);
-    if (unlitProgram.id) gl.DeleteProgram(unlitProgram.id);
+    for (auto& [key, slot] : batches) gpu.Release(slot.gpu);
+    for (auto& pair : programs)
+        for (Program& p : pair)
+            if (p.id) gl.DeleteProgram(p.id);
     if (scaledProgram.id) gl.DeleteProgram(scaledProgram.id);
 }
 
@@ -188,10 +212,11 @@ GLuint Renderer::Impl::Compile(GLenum type, const std::string& src, std::string*
     return s;
 }
 
-bool Renderer::Impl::Build(Program& p, bool lit, std::string* error, const char* vertexBody) {
+bool Renderer::Impl::Build(Program& p, bool lit, bool cutout, std::string* error, const char* vertexBody) {
     const std::string header = es ? "#version 300 es\n" : "#version 330 core\n";
     const GLuint vs = Compile(GL_VERTEX_SHADER, header + vertexBody, error);
-    const GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, header + kFragmentBody, error) : 0;
+    const GLuint fs =
+        vs ? Compile(GL_FRAGMENT_SHADER, header + (cutout ? "#define CUTOUT\n" : "") + kFragmentBody, error) : 0;
     if (!vs || !fs) {
         if (vs) gl.DeleteShader(vs);
         return false;
@@ -242,9 +267,11 @@ bool Renderer::Impl::Init(std::string* error) {
     const char* renderer = reinterpret_cast<const char*>(gl.GetString(GL_RENDERER));
     description = std::string(version ? version : "?") + " on " + (renderer ? renderer : "?");
     es = version && std::strstr(version, "OpenGL ES") != nullptr;
-    if (!Build(litProgram, true, error) || !Build(unlitProgram, false, error) ||
-        !Build(scaledProgram, false, error, kScaledVertexBody))
-        return false;
+    for (int lit = 0; lit < 2; ++lit)
+        for (int cutout = 0; cutout < 2; ++cutout)
+            if (!Build(programs[lit][cutout], lit == 1, cutout == 1, error)) return false;
+    // Effects keep the cut-out: their soft edges fade out to nothing.
+    if (!Build(scaledProgram, false, /*cutout=*/true, error, kScaledVertexBody)) return false;
 
     gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -294,6 +321,12 @@ void Renderer::Impl::SetCull(int mode) {
     gl.CullFace(GL_BACK);
     // Our front faces wind clockwise on screen; a mirroring transform flips that.
     gl.FrontFace(mode == 1 ? GL_CW : GL_CCW);
+}
+
+Program& Renderer::Impl::ProgramFor(const Material& m) {
+    static const std::string kCutoff = "_Cutoff";
+    if (Scaled(m)) return scaledProgram;
+    return programs[m.shader() == Material::Shader::Lit ? 1 : 0][m.GetFloat(kCutoff) > 0 ? 1 : 0];
 }
 
 void Renderer::Impl::UseMaterial(const Material& m, const Matrix4& model) {
@@ -380,7 +413,6 @@ void Renderer::Impl::ApplyClip(const Camera& cam, const MeshRenderer* r, const R
 
 void Renderer::Impl::Draw(const Camera& cam, const DrawItem& item, const Matrix4& viewProj, const Rect& vp) {
     MeshRenderer* r = item.renderer;
-    if (r->onWillRenderObject) r->onWillRenderObject(*r, cam);
     const Material* m = r->sharedMaterial.get();
     if (!m || !r->mesh) return;
     GpuMesh& g = gpu.MeshFor(*r->mesh, frame, stats.uploads);
@@ -479,21 +511,107 @@ void Renderer::Impl::RenderCamera(const Camera& cam) {
     const Vector3 toLight = sun ? -glm::normalize(sun->direction()) : Vector3(0, 1, 0);
     const Color lc = sun ? sun->color * sun->intensity : Color::Black();
     const Color& amb = RenderSettings::ambientLight;
-    gl.UseProgram(litProgram.id);
-    bound.program = litProgram.id;
-    gl.Uniform3f(litProgram.toLight, toLight.x, toLight.y, toLight.z);
-    gl.Uniform3f(litProgram.lightColor, lc.r, lc.g, lc.b);
-    gl.Uniform3f(litProgram.ambient, amb.r, amb.g, amb.b);
+    for (Program& lit : programs[1]) {
+        gl.UseProgram(lit.id);
+        bound.program = lit.id;
+        gl.Uniform3f(lit.toLight, toLight.x, toLight.y, toLight.z);
+        gl.Uniform3f(lit.lightColor, lc.r, lc.g, lc.b);
+        gl.Uniform3f(lit.ambient, amb.r, amb.g, amb.b);
+    }
 
     CollectDrawList(cam, items);
+    PlanRuns(cam, items, runs);
     const Matrix4 viewProj = cam.projectionMatrix() * cam.worldToCameraMatrix();
-    for (const DrawItem& it : items) {
-        if (it.renderer)
-            Draw(cam, it, viewProj, vp);
-        else if (it.particles)
-            DrawParticles(cam, it, viewProj);
+    size_t batchOrdinal = 0;
+    for (const DrawRun& run : runs) {
+        if (run.batched) {
+            DrawBatch(cam, run, batchOrdinal++, viewProj, vp);
+            continue;
+        }
+        for (size_t i = run.first; i < run.first + run.count; ++i) {
+            const DrawItem& it = items[i];
+            if (it.renderer)
+                Draw(cam, it, viewProj, vp);
+            else if (it.particles)
+                DrawParticles(cam, it, viewProj);
+        }
     }
     stats.cameras++;
+}
+
+// ------------------------------------------------------------------ 4. batches
+
+void Renderer::Impl::UseState(const BatchState& s, Program& p) {
+    if (bound.program != p.id) {
+        gl.UseProgram(p.id);
+        bound.program = p.id;
+    }
+    const GLuint tex = gpu.TextureFor(s.texture, frame, stats.uploads);
+    if (bound.texture != tex) {
+        gl.BindTexture(GL_TEXTURE_2D, tex);
+        bound.texture = tex;
+    }
+    // Colour and texture offset are in the vertices already.
+    const Vector4 white(1, 1, 1, 1), plain(1, 1, 0, 0);
+    if (p.sentColor != white) {
+        gl.Uniform4f(p.color, 1, 1, 1, 1);
+        p.sentColor = white;
+    }
+    if (p.sentST != plain) {
+        gl.Uniform4f(p.mainTexST, 1, 1, 0, 0);
+        p.sentST = plain;
+    }
+    if (s.cutoff != p.sentCutoff) {
+        gl.Uniform1f(p.cutoff, s.cutoff);
+        p.sentCutoff = s.cutoff;
+    }
+    if (s.lit) {
+        const glm::mat3 identity(1.0f);
+        gl.UniformMatrix3fv(p.normalMat, 1, GL_FALSE, glm::value_ptr(identity));
+    }
+    SetBlend(s.blend);
+    SetDepthWrite(s.depthWrite);
+    SetCull(s.doubleSided ? 0 : 1);
+}
+
+void Renderer::Impl::DrawBatch(const Camera& cam, const DrawRun& run, size_t ordinal, const Matrix4& viewProj,
+                               const Rect& vp) {
+    const DrawItem* first = &items[run.first];
+    BatchSlot& slot = batches[{&cam, ordinal}];
+    slot.lastFrame = frame;
+    DescribeRun(first, run.count, members);
+    if (!slot.gpu.vao || members != slot.members) {
+        // Something moved, changed or came and went: bake the run again.
+        BakeRun(first, run.count, scratch, scratchIndices);
+        gpu.Upload(slot.gpu, scratch, scratchIndices);
+        slot.members.swap(members);
+        stats.uploads++;
+    } else if (bound.vao != slot.gpu.vao) {
+        gl.BindVertexArray(slot.gpu.vao);
+    }
+    bound.vao = slot.gpu.vao;
+    const BatchState state = StateOf(*first);
+    Program& p = programs[state.lit ? 1 : 0][state.cutout ? 1 : 0];
+    UseState(state, p);
+    gl.UniformMatrix4fv(p.mvp, 1, GL_FALSE, glm::value_ptr(viewProj));
+    if (state.clipped) ApplyClip(cam, first->renderer, vp);
+    gl.DrawElements(GL_TRIANGLES, slot.gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+    if (state.clipped) ApplyClip(cam, nullptr, vp);
+    stats.drawCalls++;
+    stats.batchedDraws += static_cast<int>(run.count);
+    stats.triangles += slot.gpu.indexCount / 3;
+}
+
+void Renderer::Impl::EvictBatches() {
+    // Batches of a camera that went or of runs that no longer form.
+    for (auto it = batches.begin(); it != batches.end();) {
+        if (frame - it->second.lastFrame > 60) {
+            gpu.Release(it->second.gpu);
+            it = batches.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 // ---------------------------------------------------------------- the facade
@@ -530,7 +648,10 @@ void Renderer::Render() {
     r.gl.Disable(GL_SCISSOR_TEST);
     r.gl.BindVertexArray(0);
     r.bound.vao = 0;
-    if (r.frame % 60 == 0) r.gpu.Evict(r.frame);
+    if (r.frame % 60 == 0) {
+        r.gpu.Evict(r.frame);
+        r.EvictBatches();
+    }
 }
 
 std::vector<uint8_t> Renderer::ReadPixels(int x, int y, int width, int height) {

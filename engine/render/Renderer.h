@@ -19,6 +19,7 @@ namespace eng {
 struct RenderStats {
     int cameras = 0;
     int drawCalls = 0;
+    int batchedDraws = 0;  // renderers drawn inside shared draw calls
     int triangles = 0;
     int particles = 0;
     int uploads = 0;  // meshes and textures sent to the GPU this frame

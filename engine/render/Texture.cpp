@@ -1,8 +1,13 @@
 #include "engine/render/Texture.h"
 
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <mutex>
 #include <string>
+#include <thread>
 
+#include "engine/app/Timings.h"
 #include "engine/core/Log.h"
 
 #include <stb/stb_image.h>
@@ -12,7 +17,104 @@ namespace eng {
 
 namespace {
 uint64_t gTextureVersions = 0;
+bool gDecodeAhead = false;
+
+// A PNG file's pixels as textures hold them: rows bottom first. False when the
+// file cannot be read or is not w x h.
+bool DecodeFile(const std::filesystem::path& path, int w, int h, std::vector<uint8_t>& out) {
+    int fw = 0, fh = 0, n = 0;
+    stbi_set_flip_vertically_on_load_thread(1);
+    stbi_uc* data = stbi_load(path.string().c_str(), &fw, &fh, &n, 4);
+    stbi_set_flip_vertically_on_load_thread(0);
+    if (!data || fw != w || fh != h) {
+        if (data) stbi_image_free(data);
+        return false;
+    }
+    out.assign(data, data + static_cast<size_t>(w) * h * 4);
+    stbi_image_free(data);
+    return true;
+}
 }  // namespace
+
+// One file to decode ahead. The worker and the texture share it; whoever
+// comes first does the work.
+struct Texture2D::DecodeJob {
+    enum class State { Queued, Running, Done, Taken };
+    std::filesystem::path path;
+    int width = 0, height = 0;
+    std::mutex mutex;
+    std::condition_variable done;
+    State state = State::Queued;
+    bool ok = false;
+    std::vector<uint8_t> pixels;
+
+    void Run() {
+        std::vector<uint8_t> px;
+        const bool good = DecodeFile(path, width, height, px);
+        std::lock_guard lock(mutex);
+        pixels = std::move(px);
+        ok = good;
+        state = State::Done;
+        done.notify_all();
+    }
+};
+
+namespace {
+
+// One background thread decodes the queued files in load order. It lives for
+// the rest of the process once started and sleeps while the queue is empty.
+class DecodeQueue {
+public:
+    static DecodeQueue& Get() {
+        static DecodeQueue* q = new DecodeQueue();  // never destroyed: the thread may still wait on it
+        return *q;
+    }
+    void Push(std::shared_ptr<Texture2D::DecodeJob> job) {
+        std::lock_guard lock(mutex_);
+        jobs_.push_back(std::move(job));
+        if (!started_) {
+            started_ = true;
+            std::thread([this] { Work(); }).detach();
+        }
+        wake_.notify_one();
+    }
+
+private:
+    void Work() {
+        for (;;) {
+            std::shared_ptr<Texture2D::DecodeJob> job;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [&] { return !jobs_.empty(); });
+                job = std::move(jobs_.front());
+                jobs_.pop_front();
+            }
+            {
+                std::lock_guard lock(job->mutex);
+                if (job->state != Texture2D::DecodeJob::State::Queued) continue;  // taken over
+                job->state = Texture2D::DecodeJob::State::Running;
+            }
+            job->Run();
+        }
+    }
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::shared_ptr<Texture2D::DecodeJob>> jobs_;
+    bool started_ = false;
+};
+
+}  // namespace
+
+void Texture2D::SetDecodeAhead(bool on) { gDecodeAhead = on; }
+bool Texture2D::DecodeAhead() { return gDecodeAhead; }
+
+Texture2D::~Texture2D() {
+    // A decode in flight finishes into the job, which the worker still holds.
+    if (job_) {
+        std::lock_guard lock(job_->mutex);
+        if (job_->state == DecodeJob::State::Queued) job_->state = DecodeJob::State::Taken;
+    }
+}
 
 Texture2D::Texture2D(int width, int height)
     : width_(std::max(width, 1)), height_(std::max(height, 1)),
@@ -56,6 +158,7 @@ std::shared_ptr<Texture2D> Texture2D::Load(const std::filesystem::path& path) {
     for (int y = 0; y < h; ++y) std::memcpy(&t->pixels_[(h - 1 - y) * row], data + y * row, row);
     stbi_image_free(data);
     t->name = path.stem().string();
+    t->sourcePath_ = path;
     return t;
 }
 
@@ -70,24 +173,49 @@ std::shared_ptr<Texture2D> Texture2D::LoadDeferred(const std::filesystem::path& 
     t->height_ = h;
     t->pixels_.clear();
     t->deferredPath_ = path;
+    t->sourcePath_ = path;
     t->name = path.stem().string();
+    if (gDecodeAhead) {
+        t->job_ = std::make_shared<DecodeJob>();
+        t->job_->path = path;
+        t->job_->width = w;
+        t->job_->height = h;
+        DecodeQueue::Get().Push(t->job_);
+    }
     return t;
 }
 
 void Texture2D::DecodeDeferred() const {
     const std::filesystem::path path = std::move(deferredPath_);
     deferredPath_.clear();
-    pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
-    int w = 0, h = 0, n = 0;
-    stbi_uc* data = stbi_load(path.string().c_str(), &w, &h, &n, 4);
-    if (!data || w != width_ || h != height_) {
+    bool ok = false;
+    bool mine = true;
+    if (const std::shared_ptr<DecodeJob> job = std::move(job_)) {
+        std::unique_lock lock(job->mutex);
+        if (job->state == DecodeJob::State::Queued) {
+            job->state = DecodeJob::State::Taken;  // the worker skips it
+        } else {
+            job->done.wait(lock, [&] { return job->state == DecodeJob::State::Done; });
+            pixels_ = std::move(job->pixels);
+            ok = job->ok;
+            mine = false;
+        }
+    }
+    if (mine) ok = DecodeFile(path, width_, height_, pixels_);
+    if (!ok) {
         Log::Error("Texture2D: '" + path.string() + "' could not be decoded; it reads transparent");
-        if (data) stbi_image_free(data);
+        pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+        sourcePath_.clear();  // nothing to read again
         return;
     }
-    const size_t row = static_cast<size_t>(w) * 4;
-    for (int y = 0; y < h; ++y) std::memcpy(&pixels_[(h - 1 - y) * row], data + y * row, row);
-    stbi_image_free(data);
+    Timings::Mark(std::string(mine ? "decoded " : "decoded ahead ") + name);
+}
+
+bool Texture2D::ReleasePixels() const {
+    if (sourcePath_.empty() || !deferredPath_.empty()) return false;
+    std::vector<uint8_t>().swap(pixels_);
+    deferredPath_ = sourcePath_;
+    return true;
 }
 
 Color Texture2D::GetPixel(int x, int y) const {
@@ -100,6 +228,7 @@ Color Texture2D::GetPixel(int x, int y) const {
 
 bool Texture2D::SetPixels(int x, int y, int w, int h, const uint8_t* rgba) {
     Decode();
+    Edited();
     if (!rgba || w < 0 || h < 0 || x < 0 || y < 0 || x + w > width_ || y + h > height_) {
         Log::Error("Texture2D '" + name + "': SetPixels block " + std::to_string(w) + " x " + std::to_string(h) +
                    " at (" + std::to_string(x) + ", " + std::to_string(y) + ") leaves the " + std::to_string(width_) +
@@ -114,6 +243,7 @@ bool Texture2D::SetPixels(int x, int y, int w, int h, const uint8_t* rgba) {
 
 void Texture2D::SetPixel(int x, int y, Color c) {
     Decode();
+    Edited();
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
     p[0] = static_cast<uint8_t>(Mathf::Clamp01(c.r) * 255 + 0.5f);
@@ -124,6 +254,7 @@ void Texture2D::SetPixel(int x, int y, Color c) {
 
 void Texture2D::Resize(int width, int height) {
     Decode();
+    Edited();
     width = std::max(width, 1);
     height = std::max(height, 1);
     std::vector<uint8_t> next(static_cast<size_t>(width) * height * 4, 0);

@@ -32,6 +32,14 @@ public:
     // never draw, so big atlases cost no memory there. A file that turns out
     // damaged at that point logs once and reads transparent.
     static std::shared_ptr<Texture2D> LoadDeferred(const std::filesystem::path& path);
+    // When on (the windowed game turns it on before it loads anything), a
+    // deferred file starts decoding at once on a background thread, in load
+    // order, so that the pixels are ready by the time the first frame needs
+    // them; whoever needs them first still gets them at once (it takes the
+    // work over, or waits for the part already done). Off by default: headless
+    // runs never draw and keep no pixels.
+    static void SetDecodeAhead(bool on);
+    static bool DecodeAhead();
 
     std::string name = "Texture";
     FilterMode filterMode = FilterMode::Bilinear;
@@ -43,8 +51,13 @@ public:
         Decode();
         return pixels_;
     }
-    // False while a deferred file is still undecoded.
+    // False while a deferred file is still undecoded (or released again).
     bool IsDecoded() const { return deferredPath_.empty(); }
+    // Drops the CPU copy of a texture read from a file and never edited since:
+    // once the GPU holds it, the pixels are only needed again if something
+    // reads them (then they are decoded from the file again). Answers whether
+    // they were dropped.
+    bool ReleasePixels() const;
     Color GetPixel(int x, int y) const;  // clamped to the edges
 
     // Writes a w x h block at (x, y), rows bottom first. Refused (false, one log
@@ -65,16 +78,26 @@ public:
     // log line on failure.
     bool SavePng(const std::filesystem::path& path) const;
 
+    ~Texture2D();
+    Texture2D(const Texture2D&) = delete;
+    Texture2D& operator=(const Texture2D&) = delete;
+
+    struct DecodeJob;
+
 private:
     void Decode() const {
         if (!deferredPath_.empty()) DecodeDeferred();
     }
     void DecodeDeferred() const;
+    void Edited() { sourcePath_.clear(); }
 
     int width_ = 1;
     int height_ = 1;
     mutable std::vector<uint8_t> pixels_;
     mutable std::filesystem::path deferredPath_;
+    // The file the pixels came from while they still match it (empty once edited).
+    mutable std::filesystem::path sourcePath_;
+    mutable std::shared_ptr<DecodeJob> job_;
     uint64_t version_ = 0;
 };
 

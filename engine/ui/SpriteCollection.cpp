@@ -52,6 +52,8 @@ std::shared_ptr<SpriteCollection> SpriteCollection::Load(const std::string& name
     }
     collection->name_ = name;
     cache.emplace(name, collection);
+    // A game that draws starts reading the picture now, in the background.
+    if (Texture2D::DecodeAhead()) collection->texture();
     return collection;
 }
 

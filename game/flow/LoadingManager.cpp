@@ -129,6 +129,11 @@ void LoadingManager::ApplyColor() {
     if (auto* c = dynamic_cast<eng::Colored*>(mFade.Get())) c->SetColor(mCalcColor);
 }
 
+bool LoadingManager::HidesScreen() const {
+    const eng::Component* c = mFade.Get();
+    return c && c->gameObject()->activeInHierarchy() && mCalcColor.a > 0;
+}
+
 void LoadingManager::SetFadeActive(bool active) {
     if (eng::Component* c = mFade.Get()) c->gameObject()->SetActive(active);
 }

@@ -33,6 +33,8 @@ public:
     void STATE_FADE(FADE_TYPE type, bool loadingflg, float loadingTime, float loadingDelay);
     void STATE_PAUSE();
     bool GetFadeFlg() const { return mFadeFlg; }
+    // True while the fade quad darkens the screen at all.
+    bool HidesScreen() const;
     void HideLoadingText() { isHideLoadingText = true; }
     void OpenLayer();
     bool IsActive() const;

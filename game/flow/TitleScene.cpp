@@ -6,7 +6,10 @@
 #include "engine/scene/Transform.h"
 #include "game/core/AudioManager.h"
 #include "game/flow/CommonUIManager.h"
+#include "game/core/StateBaseClass.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/LoadingManager.h"
+#include "game/flow/SceneManager.h"
 #include "game/flow/Veltrano.h"
 #include "game/save/GameSaveData.h"
 #include "game/stage/MainScene.h"
@@ -33,6 +36,16 @@ void TitleScene::Awake() {
     }
     if (auto* label = dynamic_cast<eng::Texted*>(debugABtestInfoText.Get()))
         label->SetText("A/B testing [variant " + std::to_string(variant) + "]");
+}
+
+bool TitleScene::AcceptsTap() {
+    const TitleScene* title = eng::FindObjectOfType<TitleScene>();
+    if (!title || !title->rootObj || !title->rootObj->activeInHierarchy()) return false;
+    // The start's fade-in shows the content at once and only ends its wait
+    // later; a tap on PLAY is taken from the frame the screen is clear.
+    const SceneManager* sm = eng::FindObjectOfType<SceneManager>();
+    const LoadingManager* fade = sm ? sm->mLoadingManager.Get() : nullptr;
+    return sm && !(fade && fade->HidesScreen()) && !StateBaseClass::CheckPauseFlg(StateBaseClass::GAME);
 }
 
 void TitleScene::Show() {

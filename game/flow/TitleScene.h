@@ -22,6 +22,9 @@ public:
     void Show();
     void Hide();
     bool HasBeenShown() const { return shown_; }
+    // True once the title is on screen, no fade runs and touches are not held:
+    // the first frame a player's tap on PLAY would be taken.
+    static bool AcceptsTap();
     void ClickPlayButton();
     // A tap on the greeting that is on no control: play, unless the profile
     // prompt is up.

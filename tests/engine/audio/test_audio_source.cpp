@@ -307,6 +307,24 @@ TEST_F(MixerAudioTest, LoopingAndPitchedSoundsAndThePauseHold) {
     EXPECT_EQ(audio_->PlayingCount(), 0);
 }
 
+// The game's own audio opens the device off the start path: a sound asked for
+// before the device answered keeps its time and goes on on the device.
+TEST(AudioBackgroundOpenTest, SoundsStartedBeforeTheDeviceOpenedGoOnOnIt) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    World w;
+    auto* audio = w.AddService(std::make_unique<AudioSystem>(w, AudioSystem::Backend::Mixer, /*inBackground=*/true));
+    EXPECT_EQ(audio->backend(), AudioSystem::Backend::Silent);  // nothing opened yet
+    auto* s = GameObject::Create("speaker")->AddComponent<AudioSource>();
+    s->SetClip(Tone(0.5));
+    s->Play();
+    w.Frame(1.0f / 60.0f);
+    if (!audio->WaitForDevice()) GTEST_SKIP() << "no audio device here: " << audio->fallbackReason();
+    EXPECT_EQ(audio->backend(), AudioSystem::Backend::Mixer);
+    EXPECT_TRUE(s->isPlaying());
+    EXPECT_EQ(audio->PlayingCount(), 1);
+    EXPECT_EQ(audio->StartedCount(), 1u);  // taken over, not started twice
+}
+
 TEST(AudioFallbackTest, NoDeviceMeansTheSilentBackendWithTheReason) {
     const char* old = std::getenv("SDL_AUDIODRIVER");
     const std::string saved = old ? old : "";

@@ -225,3 +225,38 @@ TEST_F(RenderGlTest, ShowcaseShowsTheBeltBelowAndALitCrusherHead) {
     }
     EXPECT_GT(Luma(litColor), Luma(shadedColor) + 0.08f);
 }
+
+// Small meshes of one state share one draw call, baked in world space; what
+// the picture shows must not change: a turned box still hides what is behind
+// it, and each keeps its own colour.
+TEST_F(RenderGlTest, BatchedMeshesShareOneCallAndLookTheSame) {
+    GameObject* camGo = GameObject::Create("Main Camera");
+    camGo->transform()->SetPosition({0, 0, -10});
+    Camera* cam = camGo->AddComponent<Camera>();
+    cam->backgroundColor = Color::Black();
+    auto box = [&](const char* name, Vector3 at, Vector3 scale, float heading, Color c) {
+        GameObject* go = GameObject::Create(name);
+        go->transform()->SetPosition(at);
+        go->transform()->SetLocalScale(scale);
+        go->transform()->SetEulerAngles({0, heading, 0});
+        auto* r = go->AddComponent<MeshRenderer>();
+        r->mesh = Mesh::Box();
+        r->sharedMaterial = Material::Create(Material::Shader::Lit, c);
+        return r;
+    };
+    box("Front", {0, 0, 0}, {2, 2, 0.9f}, 162, {0, 0, 1, 1});
+    box("Behind", {0, 0, 1.0f}, {1, 1, 0.02f}, 162, {1, 0, 0, 1});
+    box("Mirrored", {2.5f, 0, 0}, {-1, 1, 1}, 0, {0, 1, 0, 1});
+    Frames(1);
+    const Frame f = Render();
+    ASSERT_FALSE(f.px.empty());
+    EXPECT_EQ(window_->renderer().stats().drawCalls, 1);
+    EXPECT_EQ(window_->renderer().stats().batchedDraws, 3);
+    const Vector3 mid = cam->WorldToScreenPoint({0, 0, -0.5f});
+    const Color front = f.Around(static_cast<int>(mid.x), static_cast<int>(mid.y));
+    EXPECT_GT(front.b, 0.3f) << "the front box hides the red one behind it";
+    EXPECT_LT(front.r + front.g, 0.05f) << "the front box hides the red one behind it";
+    const Vector3 side = cam->WorldToScreenPoint({2.5f, 0, -0.5f});
+    const Color mirrored = f.Around(static_cast<int>(side.x), static_cast<int>(side.y));
+    EXPECT_GT(mirrored.g, 0.3f) << "a mirrored box keeps its faces";
+}

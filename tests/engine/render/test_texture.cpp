@@ -64,3 +64,38 @@ TEST(TextureDeferred, DecodesOnFirstUseAndReadsLikeALoadedOne) {
 
     EXPECT_FALSE(eng::Texture2D::LoadDeferred(dir.path() / "missing.png"));
 }
+
+// The windowed game decodes its pictures in the background and drops the CPU
+// copy once the GPU holds it; a reader then gets the same pixels again, and a
+// picture changed in code is never dropped (its pixels exist nowhere else).
+TEST(TextureDeferred, DecodedAheadAndReleasedPicturesReadTheSame) {
+    testing_support::TempDir dir;
+    const auto png = dir.path() / "pic.png";
+    auto made = eng::Texture2D::Create(64, 32, eng::Color(0, 1, 0, 1));
+    made->SetPixel(5, 30, eng::Color(1, 0, 0, 1));
+    ASSERT_TRUE(made->SavePng(png));
+
+    eng::Texture2D::SetDecodeAhead(true);
+    std::vector<std::shared_ptr<eng::Texture2D>> many;
+    for (int i = 0; i < 8; ++i) many.push_back(eng::Texture2D::LoadDeferred(png));
+    eng::Texture2D::SetDecodeAhead(false);
+    many.resize(4);  // some go before the worker reaches them
+    for (const auto& t : many) {
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->GetPixel(5, 30), eng::Color(1, 0, 0, 1));
+        EXPECT_EQ(t->pixels(), made->pixels());
+    }
+
+    auto t = many[0];
+    const uint64_t version = t->version();
+    EXPECT_TRUE(t->ReleasePixels());
+    EXPECT_FALSE(t->IsDecoded());
+    EXPECT_FALSE(t->ReleasePixels());  // nothing left to drop
+    EXPECT_EQ(t->GetPixel(5, 30), eng::Color(1, 0, 0, 1));
+    EXPECT_EQ(t->version(), version);  // the same picture: no new upload
+
+    t->SetPixel(0, 0, eng::Color::Black());
+    EXPECT_FALSE(t->ReleasePixels());
+    EXPECT_EQ(t->GetPixel(0, 0), eng::Color::Black());
+    EXPECT_FALSE(made->ReleasePixels());  // made in code
+}

@@ -39,7 +39,10 @@ public:
 template <class Screen>
 Screen* AddScreen(GameObject* parent, const char* name) {
     GameObject* go = GameObject::Create(name, parent->transform());
-    GameObject* root = GameObject::Create(std::string(name) + "Root", go->transform());
+    // Built in place: GCC 12 warns falsely about `std::string(name) + "Root"` here.
+    std::string rootName = name;
+    rootName += "Root";
+    GameObject* root = GameObject::Create(rootName, go->transform());
     auto* s = go->AddComponent<Screen>();
     s->rootObj = root;
     return s;

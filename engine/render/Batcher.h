@@ -1,0 +1,81 @@
+// Draw batching (engine-private, no GL): turns a camera's sorted draw list into
+// runs that one draw call each can draw.
+//
+// Draws share a call when they share the GPU state: the shader (lit or
+// unlit, with or without the alpha cut-out), the texture, the blending and
+// depth writing, the sidedness and the clip box. What differs between them
+// (the object's transform, the material's colour and texture offset) is baked
+// into the vertices on the CPU: positions and normals in world space, UVs
+// offset, vertex colours tinted. Small meshes only: a big mesh draws on its
+// own, with its transform on the GPU, and so does a material with per-draw
+// values ("_Scaling" effects).
+//
+// Order: opaque draws are grouped by state within a render queue, front to
+// back inside a group (the depth test makes their order free). Transparent
+// draws keep their order, except that a draw may move back to join an earlier
+// run of its state when it overlaps nothing on screen that was drawn in
+// between, which is what lets labels and sprites of interleaved atlases share
+// calls without changing a pixel.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/GpuResources.h"
+
+namespace eng {
+
+class Texture2D;
+
+// Meshes up to this many vertices are baked into batches.
+inline constexpr size_t kMaxBatchedVertices = 1024;
+
+struct BatchState {
+    bool lit = false;
+    bool cutout = false;  // the material discards below its "_Cutoff"
+    float cutoff = 0;
+    const Texture2D* texture = nullptr;
+    int blend = 0;  // 0 off, 1 alpha, 2 additive
+    bool depthWrite = true;
+    bool doubleSided = false;
+    bool clipped = false;
+    Rect clip;
+    friend bool operator==(const BatchState&, const BatchState&) = default;
+};
+
+// The state a renderer's draw needs (particles never batch).
+BatchState StateOf(const DrawItem& item);
+// True when the item may be baked into a batch.
+bool Batchable(const DrawItem& item);
+
+struct DrawRun {
+    size_t first = 0;
+    size_t count = 0;
+    bool batched = false;  // two or more items drawn as one
+};
+
+// Reorders `items` as described above and fills `runs` (which cover every
+// item, in order). Calls each renderer's before-draw hook first, since it may
+// change what the draw needs.
+void PlanRuns(const Camera& camera, std::vector<DrawItem>& items, std::vector<DrawRun>& runs);
+
+// One baked member of a batch: what its vertices were made from. A batch whose
+// members all match last frame's is drawn from last frame's buffers.
+struct BatchMember {
+    const void* renderer = nullptr;
+    const void* mesh = nullptr;
+    uint64_t meshVersion = 0;
+    Matrix4 model{1.0f};
+    Color color;
+    Vector4 st{1, 1, 0, 0};
+    friend bool operator==(const BatchMember&, const BatchMember&) = default;
+};
+
+void DescribeRun(const DrawItem* items, size_t count, std::vector<BatchMember>& out);
+// The run's vertices and triangles in world space.
+void BakeRun(const DrawItem* items, size_t count, std::vector<GlVertex>& vertices, std::vector<uint32_t>& indices);
+
+}  // namespace eng
