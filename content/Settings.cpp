@@ -2,8 +2,8 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <string>
 #include <filesystem>
+#include <string>
 
 #include "engine/app/Settings.h"
 
@@ -11,7 +11,7 @@ namespace content {
 
 std::string DataDir() {
     if (const char* env = std::getenv("CRUSHLINE_DATA"); env && *env) return env;
-    return std::string(CRUSHLINE_CONTENT_DIR) + "/data";
+    return (std::filesystem::path(CRUSHLINE_CONTENT_DIR) / "data").string();
 }
 
 bool LoadSettings(const std::string& configFile, const std::vector<std::string>& overrides, std::string* error) {
