@@ -87,6 +87,7 @@ void GiftBoxManager::Init() {
     if (auto* t = dynamic_cast<eng::Texted*>(infoText.Get())) t->SetText(InfoText(selectNum));
     openBoxCount = 0;
     openBoxNoList.clear();
+    openBoxPointList.clear();
     coins.assign(static_cast<size_t>(selectNum) * 2, {});
     giftCoinAnims.assign(static_cast<size_t>(selectNum) * 2, {});
     paidPoint = 0;
@@ -128,6 +129,7 @@ void GiftBoxManager::ClickGiftBox(int _no) {
         point = AddRandomPoint();
     }
     paidPoint += point;
+    openBoxPointList.push_back(point);
     if (CommonUIManager* common = CommonUIManager::Instance()) common->PlayAddPointAnim();
 
     const size_t slot = openBoxNoList.size() - 1;

@@ -43,6 +43,8 @@ public:
     int selectNum = SELECT_NUM;
     int openBoxCount = 0;
     std::vector<int> openBoxNoList;
+    // The coins each of them paid, in the same order.
+    std::vector<int> openBoxPointList;
     // Made during this showing, by opening order; selectNum x 2 slots.
     std::vector<eng::Ref<GiftCoin>> coins;
     std::vector<eng::Ref<GiftCoinAnimation>> giftCoinAnims;

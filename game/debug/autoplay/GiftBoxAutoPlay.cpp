@@ -22,6 +22,7 @@ bool GiftBoxAutoPlay::InFront(AutoPlayer&) {
     if (!shown) {
         doneAt_ = -1;
         reported_ = false;
+        boxesReported_ = 0;
     }
     return shown;
 }
@@ -29,6 +30,10 @@ bool GiftBoxAutoPlay::InFront(AutoPlayer&) {
 void GiftBoxAutoPlay::Play(AutoPlayer& player) {
     GiftBoxManager* gifts = eng::FindObjectOfType<GiftBoxManager>();
     const double now = AutoPlayer::Now();
+    for (; boxesReported_ < gifts->openBoxPointList.size(); ++boxesReported_)
+        player.Say("giftbox: box " + std::to_string(gifts->openBoxNoList[boxesReported_] + 1) + " +" +
+                   std::to_string(gifts->openBoxPointList[boxesReported_]) + " coins  held " +
+                   std::to_string(GameSaveData::GetHavePoint()));
     if (now < waitUntil_) return;
     waitUntil_ = now + 0.6;
     if (!gifts->IsEndSelectAll()) {

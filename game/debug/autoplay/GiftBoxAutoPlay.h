@@ -1,5 +1,7 @@
 // Autoplay of the gift-box screen: opens three boxes of its choice, one by
 // one, watches the coins land and leaves by "No thanks" (or the leave control).
+// Each box's coins get a line as soon as they are saved, and the visit a line
+// when it is left.
 #pragma once
 
 #include "game/debug/AutoPlayScreen.h"
@@ -16,6 +18,7 @@ private:
     double waitUntil_ = 0;
     double doneAt_ = -1;
     bool reported_ = false;
+    size_t boxesReported_ = 0;
 };
 
 }  // namespace game
