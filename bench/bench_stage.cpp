@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchGame.h"
 #include "content/GameContent.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
@@ -26,24 +27,8 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-std::unique_ptr<eng::Application> BootGame() {
-    game::StateBaseClass::mPauseFlg = game::StateBaseClass::NONE;
-    eng::AppOptions o;
-    o.quiet = true;
-    o.inMemoryStore = true;
-    auto app = std::make_unique<eng::Application>(o);
-    content::RegisterGameContent();
-    app->Boot(content::kBootScene);
-    return app;
-}
-
-bool AtTitle() {
-    auto* main = eng::FindObjectOfType<game::MainScene>();
-    auto* sm = eng::FindObjectOfType<game::SceneManager>();
-    auto* title = eng::FindObjectOfType<game::TitleScene>();
-    return main && main->initCount > 0 && sm && !sm->GetFadeFlg() && title && title->rootObj &&
-           title->rootObj->activeInHierarchy();
-}
+using bench::AtTitle;
+using bench::BootGame;
 
 game::GameManager::StateType State() { return game::GameManager::Instance()->CurrentState(); }
 

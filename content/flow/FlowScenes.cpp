@@ -1,6 +1,7 @@
 #include "content/flow/FlowScenes.h"
 
 #include "content/bonus/BonusContent.h"
+#include "content/rewards/SkinShop.h"
 #include "content/stage/Catalogues.h"
 #include "content/stage/StageContent.h"
 #include "content/ui/Widgets.h"
@@ -362,14 +363,7 @@ GameObject* BuildMainGame(Transform* parent) {
     content::bonus::BuildGiftBoxScreen(root->transform());
     content::bonus::BuildTreasureScreen(root->transform());
 
-    auto* shop = MakeScreen<game::SkinSelectScene>(root->transform(), "SkinSelectScene");
-    // The shop's way back to the title, until the shop screen itself is built.
-    GameObject* shopUi = GameObject::Create("ShopInterface", shop->rootObj->transform());
-    shopUi->transform()->SetLocalPosition(kCentre);
-    MakeButton("ReturnButton", "button_return", {-290, -560, 0},
-               MakeEdgeGroup("ShopBottom", ScreenEdge::Bottom, shopUi->transform()), 10, [] {
-        if (auto* gm = game::GameManager::Instance()) gm->SetState(game::GameManager::TITLE);
-    }, 0.8f);
+    rewards::BuildSkinShop(MakeScreen<game::SkinSelectScene>(root->transform(), "SkinSelectScene"));
     MakeScreen<game::MiniGameScene>(root->transform(), "MiniGameScene");
     MakeScreen<game::MetaGameScene>(root->transform(), "MetaGameScene");
     return root;

@@ -64,6 +64,10 @@ eng::ParticleSystem* Confetti(const char* name, Vector3 pos, float angle, Transf
 
 }  // namespace
 
+game::ResultCoin* BuildCoinFlight(Transform* parent, Vector3 pos) {
+    return ui::MakeResultCoin(parent, pos, kCoins, 600, 0.6f);
+}
+
 void BuildResultScreen(game::MainScene* main, Transform* contentRoot) {
     (void)main;
     GameObject* go = GameObject::Create("ResultManager", contentRoot);
@@ -107,7 +111,7 @@ void BuildResultScreen(game::MainScene* main, Transform* contentRoot) {
     result->getPoint = gain;
 
     // The coin flight: from the badge, spread out, then to the coin counter.
-    game::ResultCoin* coins = MakeResultCoin(anchor->transform(), {-100, 0, -3}, kCoins, 600, 0.6f);
+    game::ResultCoin* coins = BuildCoinFlight(anchor->transform(), {-100, 0, -3});
     result->resultCoin = coins;
 
     // The next and retry controls and the confetti cannons keep to the bottom edge.

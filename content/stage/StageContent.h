@@ -6,8 +6,11 @@
 
 #include "engine/scene/Transform.h"
 
+#include "engine/math/Math.h"
+
 namespace game {
 class MainScene;
+class ResultCoin;
 }
 
 namespace content::level {
@@ -29,5 +32,9 @@ void BuildMainStage(game::MainScene* main, eng::Transform* contentRoot);
 void BuildStageWorld(game::MainScene* main, eng::Transform* contentRoot);
 void BuildStageInterface(game::MainScene* main);
 void BuildResultScreen(game::MainScene* main, eng::Transform* contentRoot);
+
+// A flight of coin sprites under `parent` at `pos`, flying to the coin counter
+// (the result screen's, and the skin shop's video reward).
+game::ResultCoin* BuildCoinFlight(eng::Transform* parent, eng::Vector3 pos);
 
 }  // namespace content::level

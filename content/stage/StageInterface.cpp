@@ -61,12 +61,7 @@ eng::ParticleSystem* UpgradeBurst(Transform* parent) {
 template <class F>
 game::SpriteButtonController* Button(const char* name, const std::string& sprite, Vector3 pos, Transform* parent,
                                      float scale, game::MainScene* main, F call) {
-    eng::Ref<game::MainScene> self = main;
-    return MakeButton(name, sprite, pos, parent, 10,
-                      [self, call] {
-                          if (game::MainScene* m = self.Get()) call(*m);
-                      },
-                      scale);
+    return MakeScreenButton(name, sprite, pos, parent, 10, scale, main, call);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteCollection.h"
@@ -21,6 +22,9 @@ class SlicedSpriteController;
 }  // namespace game
 
 namespace content::ui {
+
+// The reference screen's centre, where most screens hang their interface.
+inline constexpr eng::Vector3 kScreenCentre{375, 667, 0};
 
 // The atlas that holds a sprite of that name (names are unique across atlases),
 // or null (logged).
@@ -52,5 +56,18 @@ void KeepToEdge(eng::GameObject* go, ScreenEdge edge);
 game::SpriteButtonController* MakeButton(const char* name, const std::string& sprite, eng::Vector3 pos,
                                          eng::Transform* parent, int order, std::function<void()> onClick,
                                          float scale = 1.0f);
+
+// A button of a screen: its click calls `call(screen)` while the screen exists.
+template <class Screen, class F>
+game::SpriteButtonController* MakeScreenButton(const char* name, const std::string& sprite, eng::Vector3 pos,
+                                               eng::Transform* parent, int order, float scale, Screen* screen, F call) {
+    eng::Ref<Screen> self = screen;
+    return MakeButton(
+        name, sprite, pos, parent, order,
+        [self, call] {
+            if (Screen* s = self.Get()) call(*s);
+        },
+        scale);
+}
 
 }  // namespace content::ui

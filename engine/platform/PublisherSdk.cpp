@@ -38,17 +38,31 @@ void PublisherSdk::Initialize() {
         /*realtime=*/true);
 }
 
-void PublisherSdk::Record(const char* event, int level) {
-    events_++;
-    if (analyticsFile_.empty()) return;
+namespace {
+std::string Stamp() {
     char stamp[32] = {};
     const std::time_t now = std::time(nullptr);
     std::tm utc{};
     gmtime_r(&now, &utc);
     std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    const nlohmann::json line = {{"time", stamp}, {"event", event}, {"level", level}};
+    return stamp;
+}
+}  // namespace
+
+void PublisherSdk::Record(const char* event, int level) {
+    Append(event, nlohmann::json{{"time", Stamp()}, {"event", event}, {"level", level}}.dump());
+}
+
+void PublisherSdk::SkinOpened(bool bought) {
+    Append("skin_opened", nlohmann::json{{"time", Stamp()}, {"event", "skin_opened"}, {"buy", bought}}.dump());
+}
+
+void PublisherSdk::Append(const char* event, const std::string& line) {
+    events_++;
+    lastEvent_ = event;
+    if (analyticsFile_.empty()) return;
     std::ofstream out(analyticsFile_, std::ios::app);
-    if (out) out << line.dump() << '\n';
+    if (out) out << line << '\n';
     if (!out && !warned_) {
         // Analytics are never worth stopping the game for; say it once.
         warned_ = true;

@@ -31,14 +31,20 @@ public:
     void LevelStarted(int level) { Record("level_started", level); }
     void LevelCompleted(int level) { Record("level_completed", level); }
     void LevelFailed(int level) { Record("level_failed", level); }
+    // A skin became the player's: bought in the shop (true) or given for a video.
+    void SkinOpened(bool bought);
 
     // Where events go; empty: nowhere (tests with an in-memory store).
     void SetAnalyticsFile(std::filesystem::path file) { analyticsFile_ = std::move(file); }
     const std::filesystem::path& AnalyticsFile() const { return analyticsFile_; }
     int EventCount() const { return events_; }
+    // The name of the last event reported ("level_started", "skin_opened", ...).
+    const std::string& LastEvent() const { return lastEvent_; }
 
 private:
     void Record(const char* event, int level);
+    // Counts the event and appends its line (JSON text) to the file.
+    void Append(const char* event, const std::string& line);
 
     World& world_;
     std::function<void()> listener_;
@@ -46,6 +52,7 @@ private:
     bool initialized_ = false;
     bool ready_ = false;
     int events_ = 0;
+    std::string lastEvent_;
     bool warned_ = false;
 };
 

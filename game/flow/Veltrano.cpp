@@ -101,6 +101,11 @@ void Veltrano::LevelEvent(int status, int level) {
     }
 }
 
+void Veltrano::SkinOpenEvent(bool buy) {
+    if (eng::PublisherSdk* sdk = eng::PublisherSdk::Current()) sdk->SkinOpened(buy);
+    eng::Log::Info(std::string("SkinOpenEvent ") + (buy ? "true" : "false"));
+}
+
 bool Veltrano::CanShowInterstitial() {
     eng::Log::Info("ABcooldown --> " + std::to_string(ABcooldown));
     eng::Log::Info("ABlevel --> " + std::to_string(ABlevel));

@@ -39,7 +39,8 @@ public:
     // Opens the privacy policy (setting "privacy_policy_url") in the browser.
     void ShowPrivacyPolicy();
     void ShowReviewDialog() {}
-    void SkinOpenEvent(bool /*buy*/) {}
+    // A skin became the player's: bought (true) or given for a video (false).
+    void SkinOpenEvent(bool buy);
     TEST_TYPE GetTestType() const { return testType; }
     void SetTestType(TEST_TYPE type) { testType = type; }
     void CheckTestType() {}

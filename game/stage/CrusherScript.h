@@ -51,6 +51,11 @@ public:
 
     // Records the rest pose of `obj` and squares the crusher's own root.
     void Init();
+    // Makes this crusher a picture on the interface (the shop's buttons and
+    // sample) under `parent` in the given pose: its striking part meets no touch
+    // and no stage object, and every part of it is drawn by the interface camera.
+    void ShowOnInterface(eng::Transform* parent, const eng::Vector3& localPos, const eng::Vector3& localEuler,
+                         const eng::Vector3& localScale);
     // The crush effect, once per hit.
     void PlayCrushEffect();
 

@@ -133,6 +133,9 @@ void DM::OpenDialog(const ParamList& _paramList) {
             TypeError(*v);
         }
     }
+    // A closing line break adds an empty line below the words; the frame is
+    // laid out around what shows.
+    while (!text.empty() && text.back() == '\n') text.pop_back();
     float charSize = GetDefDialogTextSize();
     if (const std::any* v = Find(p, PARAM_LIST::CHAR_SIZE)) {
         if (const auto* f = std::any_cast<float>(v)) charSize = *f;

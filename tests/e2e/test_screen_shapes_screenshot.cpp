@@ -11,6 +11,7 @@
 
 #include "engine/scene/World.h"
 #include "game/flow/CommonUIManager.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/TitleScene.h"
 #include "support/GameScreenshot.h"
 
@@ -80,6 +81,20 @@ TEST_P(ScreenShapeScreenshot, TheInterfaceIsCentredHugsItsEdgesAndTheDimCoversTh
         const float before = Luma(title.At(x, y)), after = Luma(dimmed.At(x, y));
         EXPECT_LT(after, before * 0.65f + 0.02f) << "not dimmed at pixel " << x << "," << y;
     }
+}
+
+TEST_P(ScreenShapeScreenshot, TheSkinShopKeepsItsControlsToTheBottomAndItsListCentred) {
+    BootToTitle();
+    const std::string name = std::to_string(GetParam().w) + "x" + std::to_string(GetParam().h);
+    game::GameManager::Instance()->SetState(game::GameManager::SKIN_SELECT);
+    Frames(10);
+    const Shot shop = Render(("shape_" + name + "_shop.png").c_str());
+    // The return control (282 left of the middle, 178 above the bottom) is blue
+    // there; the price badges of the list's second column (91 left of the middle)
+    // and of its fourth (255 right of it) are gold, as far from the middle.
+    EXPECT_GT(shop.SharePx(AtEdge(-282, 178, false, 30, 30), Blue), 0.25f) << "the return control left the bottom edge";
+    EXPECT_GT(shop.SharePx(Centred(-91, -181, 36, 10), Gold), 0.5f) << "the list is not centred";
+    EXPECT_GT(shop.SharePx(Centred(255, -354, 36, 10), Gold), 0.5f) << "the list is not centred";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapeScreenshot,

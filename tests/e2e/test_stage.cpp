@@ -40,7 +40,9 @@
 #include "game/stage/ResultManager.h"
 #include "game/stage/StageData.h"
 #include "game/stage/StageManager.h"
+#include "support/GameBoot.h"
 #include "support/Headless.h"
+#include "support/SaveRecorder.h"
 
 using namespace game;
 using eng::GameObject;
@@ -79,24 +81,13 @@ protected:
     // A fresh application on the temp folder's store; `save` writes the saved
     // state the player comes back with.
     void Boot(const std::function<void()>& save = {}) {
-        app.reset();
-        eng::AppOptions o = testing_support::QuietOptions();
-        o.inMemoryStore = false;
-        o.dataDir = dir.path();
-        app = std::make_unique<eng::Application>(o);
         // Today's daily gift is taken: the autoplayer would otherwise claim it
         // first, and leaving the gift window prepares the level again.
-        eng::Prefs::SetString("PREF_NEXT_PRESENT_DAY_TIME", "2999/01/01 00:00:00");
-        if (save) save();
-        content::RegisterGameContent();
-        ASSERT_TRUE(app->Boot(content::kBootScene));
-        ASSERT_TRUE(app->RunUntil(
-            [] {
-                auto* main = eng::FindObjectOfType<MainScene>();
-                auto* sm = eng::FindObjectOfType<SceneManager>();
-                return main && main->initCount > 0 && sm && !sm->GetFadeFlg();
-            },
-            300));
+        testing_support::BootGameToTitle(app, dir.path(), [save] {
+            eng::Prefs::SetString("PREF_NEXT_PRESENT_DAY_TIME", "2999/01/01 00:00:00");
+            if (save) save();
+        });
+        if (::testing::Test::HasFatalFailure()) return;
         main = MainScene::Instance();
         ASSERT_NE(main, nullptr);
         ASSERT_NE(ControllerManager::Instance()->CrusherObj(), nullptr) << "no crusher was placed";
@@ -266,48 +257,20 @@ TEST_F(StageE2E, LevelTwentyOnePlaysTheFirstOfAFreshShuffleOfTheSixteenOthers) {
     EXPECT_EQ(main->selectStageNo, order[1]);
 }
 
-// Sits in front of the application's store and keeps, after every save that
-// reached it, the saved values of the keys one result writes.
-class SaveRecorder : public eng::SettingsStore {
-public:
-    static constexpr const char* kResultKeys[] = {"HAVE_POINT", "PREF_HIGH_LEVEL", "PREF_PREV_HIGH_LEVEL",
-                                                  "PREF_PREV_LOOP_NO", "PREF_RANDOM_OBJECT_NO_ARRAY",
-                                                  "IN_GAME_DAYS"};
-    explicit SaveRecorder(eng::SettingsStore& inner) : inner_(inner) {}
-
-    bool HasKey(std::string_view k) const override { return inner_.HasKey(k); }
-    int GetInt(std::string_view k, int d) const override { return inner_.GetInt(k, d); }
-    float GetFloat(std::string_view k, float d) const override { return inner_.GetFloat(k, d); }
-    std::string GetString(std::string_view k, std::string_view d) const override { return inner_.GetString(k, d); }
-    void SetInt(std::string_view k, int v) override { inner_.SetInt(k, v); }
-    void SetFloat(std::string_view k, float v) override { inner_.SetFloat(k, v); }
-    void SetString(std::string_view k, std::string_view v) override { inner_.SetString(k, v); }
-    void DeleteKey(std::string_view k) override { inner_.DeleteKey(k); }
-    void DeleteAll() override { inner_.DeleteAll(); }
-    const std::filesystem::path& Path() const override { return inner_.Path(); }
-    const std::string& OpenMessage() const override { return inner_.OpenMessage(); }
-    bool Save() override {
-        const bool ok = inner_.Save();
-        std::vector<std::string> saved;
-        for (const char* key : kResultKeys)
-            saved.push_back(std::to_string(inner_.GetInt(key, -1)) + "|" + inner_.GetString(key, "-"));
-        saves.push_back(saved);
-        return ok;
-    }
-
-    std::vector<std::vector<std::string>> saves;
-
-private:
-    eng::SettingsStore& inner_;
-};
+// The keys one result writes.
+const std::vector<std::string> kResultKeys = {"HAVE_POINT", "PREF_HIGH_LEVEL", "PREF_PREV_HIGH_LEVEL",
+                                              "PREF_PREV_LOOP_NO", "PREF_RANDOM_OBJECT_NO_ARRAY", "IN_GAME_DAYS"};
 
 TEST_F(StageE2E, EachResultReachesTheDiskInOneSaveWithWhatIsLeftOfTheLoop) {
-    std::unique_ptr<SaveRecorder> recorder;
+    std::unique_ptr<testing_support::SaveRecorder> recorder;
     Boot([&] {
         GameSaveData::SetHighLevel(21, false);
         GameSaveData::SetPrevHighLevel(20, false);
         GameSaveData::SetPrevLoopNo(0);
-        recorder = std::make_unique<SaveRecorder>(app->store());
+        // Everything the skin shop sells is owned: only results move these keys.
+        for (int n = 1; n <= 12; ++n) GameSaveData::SetUnlockCrusher(n, false);
+        for (int n = 1; n <= 4; ++n) GameSaveData::SetUnlockBG(n, false);
+        recorder = std::make_unique<testing_support::SaveRecorder>(app->store(), kResultKeys);
         eng::Prefs::SetCurrent(recorder.get());
     });
     // Levels 21 to 25 of the second loop; 25 is a boss level, whose result also

@@ -8,7 +8,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/TitleScene.h"
 #include "game/stage/MainScene.h"
-#include "support/BootGame.h"
+#include "support/GameBoot.h"
 
 namespace testing_support {
 
@@ -19,13 +19,8 @@ void GameE2ETest::TearDown() {
 
 void GameE2ETest::Boot(const eng::CivilTime& now, const std::function<void()>& save) {
     eng::LocalClock::Pin(now);
-    app.reset();
-    eng::AppOptions o = QuietOptions();
-    o.inMemoryStore = false;
-    o.dataDir = dir.path();
-    app = std::make_unique<eng::Application>(o);
-    if (save) save();
-    ASSERT_TRUE(BootGameToTitle(*app));
+    BootGameToTitle(app, dir.path(), save);
+    if (HasFatalFailure()) return;
     Frames(2);
 }
 

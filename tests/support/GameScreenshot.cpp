@@ -7,7 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/World.h"
-#include "support/BootGame.h"
+#include "support/GameBoot.h"
 #include "support/OffscreenWindow.h"
 
 namespace testing_support {
@@ -46,7 +46,8 @@ void GameScreenshotTest::TearDown() {
 }
 
 void GameScreenshotTest::BootToTitle() {
-    ASSERT_TRUE(BootGameToTitle(*app));
+    RunGameToTitle(*app);
+    if (HasFatalFailure()) return;
     Frames(2);
 }
 
