@@ -15,6 +15,8 @@
 #include "content/stage/StageDataFile.h"
 #include "engine/scene/World.h"
 #include "engine/app/Application.h"
+#include "engine/app/Recording.h"
+#include "engine/app/RunReplayer.h"
 #include "engine/app/Timings.h"
 #include "engine/render/Texture.h"
 #include "game/debug/AutoPlayer.h"
@@ -81,6 +83,8 @@ int main(int argc, char** argv) {
     std::string configFile;
     std::vector<std::string> settings;
     long long autoplay = -1;
+    std::string recordFile;
+    std::string replayFile;
     bool timings = false;
 
     auto* headlessFlag =
@@ -105,6 +109,23 @@ int main(int argc, char** argv) {
     cli.add_option("--scene", scene, "Scene to boot instead of the game's boot scene (e.g. Scene_Showcase)");
     cli.add_option("--config", configFile, "A JSON file of settings (e.g. privacy_policy_url)");
     cli.add_option("--set", settings, "A setting as KEY=VALUE; may be repeated");
+    cli.add_option("--record", recordFile,
+                   "Record the run into this file (JSON lines): seed, settings, starting store, every frame's "
+                   "time step and input, and checks of the state");
+    cli.add_option("--replay", replayFile,
+                   "Play a recording back (headless or in the window) and say whether it ends identical")
+        ->excludes("--record")
+        ->excludes("--autoplay")
+        ->excludes("--seed")
+        ->excludes("--data-dir")
+        ->excludes("--debug")
+        ->excludes("--scene")
+        ->excludes("--config")
+        ->excludes("--set")
+        ->excludes("--frames")
+        ->excludes("--window")
+        ->excludes("--screenshot");
+    cli.set_version_flag("--version", std::string("crushline ") + content::kGameVersion);
     cli.add_flag("--timings", timings,
                  "Print each start-up phase, when the title first takes a tap and the frame figures at the end");
     CLI11_PARSE(cli, argc, argv);
@@ -114,8 +135,25 @@ int main(int argc, char** argv) {
     // A game that draws reads its atlases in the background from the start.
     if (!headless) eng::Texture2D::SetDecodeAhead(true);
     content::RegisterGameContent();
+    std::shared_ptr<eng::Recording> replay;
+    if (!replayFile.empty()) {
+        std::string why;
+        replay = eng::Recording::Read(replayFile, &why);
+        if (!replay) {
+            std::fprintf(stderr, "crushline: --replay: %s\n", why.c_str());
+            return 2;
+        }
+        if (replay->header.version != content::kGameVersion) {
+            std::fprintf(stderr, "crushline: --replay: %s was recorded by version %s; this is version %s\n",
+                         replayFile.c_str(), replay->header.version.c_str(), content::kGameVersion);
+            return 2;
+        }
+        scene = replay->header.scene;
+        debug = replay->header.debug;
+        seed = replay->header.seed;
+    }
     if (!eng::Scenes::Exists(scene)) {
-        std::fprintf(stderr, "crushline: --scene: no scene named '%s'\n", scene.c_str());
+        std::fprintf(stderr, "crushline: %s: no scene named '%s'\n", replay ? "--replay" : "--scene", scene.c_str());
         return 2;
     }
     std::string settingsError;
@@ -123,6 +161,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "crushline: settings: %s\n", settingsError.c_str());
         return 2;
     }
+    if (replay) eng::UseRecordedSettings(replay->header);
     std::string dataError;
     if (!content::stage::LoadGameCatalogues(&dataError) || !content::level::LoadStageContent(&dataError) ||
         !content::bonus::LoadGameBonusData(&dataError)) {
@@ -143,8 +182,26 @@ int main(int argc, char** argv) {
         options.screenshotPath = screenshot;
         if (frames >= 0) options.screenshotFrames = frames;
     }
-    if (headless) options.frames = frames < 0 ? (autoplay >= 0 ? -1 : 600) : frames;
+    if (headless) options.frames = frames < 0 ? (autoplay >= 0 || replay ? -1 : 600) : frames;
     else options.frames = frames;  // -1: until the window is closed
+    options.version = content::kGameVersion;
+    options.recordPath = recordFile;
+    std::filesystem::path replayDir;
+    if (replay) {
+        // A replay plays on a store of its own, never on the player's saves.
+        std::error_code ec;
+        std::string tmpl = (std::filesystem::temp_directory_path(ec) / "crushline-replay-XXXXXX").string();
+        if (ec || !mkdtemp(tmpl.data())) {
+            std::fprintf(stderr, "crushline: --replay: cannot make a temporary data folder\n");
+            return 1;
+        }
+        replayDir = tmpl;
+        options.dataDir = replayDir;
+        options.quiet = true;
+        options.windowWidth = replay->header.screenWidth;
+        options.windowHeight = replay->header.screenHeight;
+        options.replay = replay;
+    }
     std::filesystem::path autoplayDir;
     if (autoplay >= 0) {
         // The per-level lines are the report; the frame summary would only repeat them.
@@ -165,6 +222,10 @@ int main(int argc, char** argv) {
 
     eng::Application app(options);
     game::DebugManager::SetDebug(debug);
+    if (!recordFile.empty() && !app.IsRecording()) {
+        std::fprintf(stderr, "crushline: --record: %s\n", app.RecordError().c_str());
+        return 2;
+    }
     if (!headless) {
         std::string why;
         if (!app.OpenWindow(&why)) {
@@ -176,14 +237,21 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    if (!app.Boot(scene)) return 1;
     game::AutoPlayer* player = nullptr;
     if (autoplay >= 0) {
-        player = eng::GameObject::Create("AutoPlayer")->AddComponent<game::AutoPlayer>();
+        player = game::AutoPlayer::CreateAsleep();
         player->levelsToPlay = static_cast<int>(autoplay);
         player->SetSeed(seed);
     }
+    if (!app.Boot(scene)) return 1;
+    if (player) player->gameObject()->SetActive(true);
     const int code = app.Run();
+    if (const eng::ReplayResult* result = app.replayResult()) {
+        std::printf("%s\n", result->report.c_str());
+        std::error_code ec;
+        std::filesystem::remove_all(replayDir, ec);
+        return result->status == eng::ReplayResult::Status::Identical ? 0 : 1;
+    }
     if (player && player->Failed()) return 1;
     if (player && !player->Done()) {
         std::fprintf(stderr, "crushline: --autoplay: the run ended before %lld levels were played\n", autoplay);

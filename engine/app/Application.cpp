@@ -6,11 +6,16 @@
 #endif
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 
 #include "engine/app/FrameClock.h"
+#include "engine/app/Recording.h"
+#include "engine/app/RunRecorder.h"
+#include "engine/app/RunReplayer.h"
+#include "engine/app/Settings.h"
 #include "engine/app/ScreenCapture.h"
 #include "engine/app/Timings.h"
 #include "engine/app/WindowBackend.h"
@@ -21,6 +26,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/time/WallClock.h"
 
 namespace eng {
 
@@ -30,6 +36,21 @@ int gTargetFrameRate = 60;
 int gVSyncCount = 1;
 
 double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+// A windowed recording keeps its real frame times to the microsecond: short to
+// write, and exactly the same float when read back.
+float WholeMicroseconds(float seconds) {
+    const double us = std::floor(static_cast<double>(seconds) * 1e6 + 0.5);
+    return static_cast<float>(us) / 1e6f;
+}
+
+void PutEntry(SettingsStore& store, const PrefEntry& e) {
+    switch (e.kind) {
+        case PrefEntry::Kind::Int: store.SetInt(e.key, e.intValue); break;
+        case PrefEntry::Kind::Float: store.SetFloat(e.key, e.floatValue); break;
+        case PrefEntry::Kind::String: store.SetString(e.key, e.stringValue); break;
+    }
+}
 }  // namespace
 
 Application::Application(AppOptions options) : options_(std::move(options)), previous_(gApp) {
@@ -41,6 +62,12 @@ Application::Application(AppOptions options) : options_(std::move(options)), pre
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
     if (options_.timings) Timings::Enable(true);
+    if (options_.replay) {
+        const RecordingHeader& h = options_.replay->header;
+        options_.seed = h.seed;
+        options_.debug = h.debug;
+        replayer_ = std::make_unique<RunReplayer>(options_.replay);
+    }
     Random::Seed(options_.seed);
     if (options_.inMemoryStore) {
         store_ = SettingsStore::InMemory();
@@ -48,16 +75,26 @@ Application::Application(AppOptions options) : options_(std::move(options)), pre
         if (options_.dataDir.empty()) options_.dataDir = DefaultDataDir();
         store_ = SettingsStore::Open(options_.dataDir);
     }
+    if (replayer_) {
+        // The recorded player's store, in place of whatever the folder held.
+        store_->DeleteAll();
+        for (const PrefEntry& e : options_.replay->header.store) PutEntry(*store_, e);
+    }
     Prefs::SetCurrent(store_.get());
     Timings::Mark("settings store opened");
     world_ = std::make_unique<World>();
     InstallEngineServices(*world_);
     Input::SetDevelopmentKeysEnabled(options_.debug);
+    if (!options_.recordPath.empty() && !replayer_) {
+        recorder_ = RunRecorder::Create(options_.recordPath, &recordError_);
+    }
     Timings::Mark("engine services");
 }
 
 Application::~Application() {
     Shutdown();
+    recorder_.reset();
+    replayer_.reset();
     world_.reset();
     if (window_) Device::CloseHaptics();
     window_.reset();
@@ -82,9 +119,63 @@ std::filesystem::path Application::DefaultDataDir() {
 }
 
 bool Application::Boot(const std::string& firstScene) {
+    // The recording starts from the store as the scene finds it: the scene's own
+    // first writes are part of the run.
+    if (recorder_ && !recorder_->begun()) {
+        RecordingHeader h;
+        h.version = options_.version;
+        h.seed = options_.seed;
+        h.debug = options_.debug;
+        h.scene = firstScene;
+        h.screenWidth = Screen::Width();
+        h.screenHeight = Screen::Height();
+        h.clock = WallClock::SystemNow();
+        h.utcOffset = WallClock::SystemUtcOffset();
+        h.settings = Settings::All();
+        h.store = store_->Entries();
+        recorder_->Begin(*world_, h);
+    }
+    if (replayer_) {
+        const RecordingHeader& h = options_.replay->header;
+        Screen::SetSize(h.screenWidth, h.screenHeight);
+        replayer_->Begin(*world_);
+    }
     const bool ok = world_->LoadSceneNow(firstScene);
     Timings::Mark("first scene built");
     return ok;
+}
+
+const ReplayResult* Application::replayResult() const { return replayer_ ? &replayer_->result() : nullptr; }
+
+void Application::StepFrame(float dt) {
+    if (replayer_) {
+        std::vector<AppEvent> app;
+        int w = 0, h = 0;
+        if (!replayer_->BeforeFrame(&dt, &app, &w, &h)) {
+            quit_ = true;
+            return;
+        }
+        if (w > 0 && h > 0) Screen::SetSize(w, h);
+        for (const AppEvent e : app) {
+            switch (e) {
+                case AppEvent::Paused: ApplyAppEvent(WindowEvent::Paused); break;
+                case AppEvent::Resumed: ApplyAppEvent(WindowEvent::Resumed); break;
+                case AppEvent::FocusLost: ApplyAppEvent(WindowEvent::FocusLost); break;
+                case AppEvent::FocusGained: ApplyAppEvent(WindowEvent::FocusGained); break;
+            }
+        }
+    } else if (recorder_) {
+        recorder_->BeforeFrame();
+    }
+    world_->Frame(dt);
+    framesRun_++;
+    ServeCaptureRequest();
+    if (recorder_) recorder_->AfterFrame(dt, *world_, *store_);
+    if (replayer_ && !replayer_->AfterFrame(*world_, *store_)) quit_ = true;
+}
+
+void Application::RunFrame(float dt) {
+    if (!quit_) StepFrame(dt);
 }
 
 void Application::RunFrames(int64_t n) {
@@ -93,16 +184,14 @@ void Application::RunFrames(int64_t n) {
 
 void Application::HeadlessFrame() {
     if (!options_.timings) {
-        world_->Frame(options_.frameTime);
-        framesRun_++;
-        ServeCaptureRequest();
+        StepFrame(options_.frameTime);
         return;
     }
     const auto t0 = std::chrono::steady_clock::now();
-    world_->Frame(options_.frameTime);
+    const int64_t before = framesRun_;
+    StepFrame(options_.frameTime);
+    if (framesRun_ == before) return;  // the replay is over
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    framesRun_++;
-    ServeCaptureRequest();
     const bool wasInteractive = Timings::IsInteractive();
     if (!wasInteractive) Timings::Mark("frame " + std::to_string(framesRun_));
     Timings::CheckInteractive();
@@ -168,6 +257,24 @@ bool Application::OpenWindow(std::string* error) {
 }
 
 void Application::HandleWindowEvent(WindowEvent e) {
+    if (replayer_) {
+        // A replay plays the recorded window's events; this window only closes.
+        if (e == WindowEvent::Quit) quit_ = true;
+        return;
+    }
+    if (recorder_) {
+        switch (e) {
+            case WindowEvent::Paused: if (!paused_) recorder_->NoteAppEvent(AppEvent::Paused); break;
+            case WindowEvent::Resumed: if (paused_) recorder_->NoteAppEvent(AppEvent::Resumed); break;
+            case WindowEvent::FocusLost: if (focused_) recorder_->NoteAppEvent(AppEvent::FocusLost); break;
+            case WindowEvent::FocusGained: if (!focused_) recorder_->NoteAppEvent(AppEvent::FocusGained); break;
+            default: break;
+        }
+    }
+    ApplyAppEvent(e);
+}
+
+void Application::ApplyAppEvent(WindowEvent e) {
     auto focus = [&](bool f) {
         if (focused_ == f) return;
         focused_ = f;
@@ -272,15 +379,20 @@ int Application::RunWindowed() {
             appliedVSync_ = gVSyncCount;
         }
         const int dw = window_->drawableWidth(), dh = window_->drawableHeight();
-        if (dw > 0 && dh > 0 && (dw != Screen::Width() || dh != Screen::Height())) Screen::SetSize(dw, dh);
+        // A replay keeps the recorded screen, whatever this window measures.
+        if (!replayer_ && dw > 0 && dh > 0 && (dw != Screen::Width() || dh != Screen::Height())) {
+            Screen::SetSize(dw, dh);
+            if (recorder_) recorder_->NoteScreen(dw, dh);
+        }
 
         const auto frameStart = Clock::now();
-        const float real = clock.Tick(frameStart);
+        float real = clock.Tick(frameStart);
+        if (recorder_) real = WholeMicroseconds(real);
         lastRenderMs_ = 0;
-        world_->Frame(shot ? options_.frameTime : real);  // renders in its last phase
+        const int64_t before = framesRun_;
+        StepFrame(shot ? options_.frameTime : real);  // renders in its last phase
+        if (framesRun_ == before) break;  // the replay is over
         const double frameMs = std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count();
-        framesRun_++;
-        ServeCaptureRequest();
         if (shot && framesRun_ == limit) {
             code = WriteScreenshot() ? 0 : 1;
             break;
@@ -329,6 +441,10 @@ int Application::Run() {
 void Application::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
+    if (recorder_ && !recorder_->End(*world_, *store_))
+        std::fprintf(stderr, "crushline: --record: the recording could not be written in full to '%s'\n",
+                     recorder_->path().string().c_str());
+    if (replayer_) replayer_->Finish(*world_, *store_);
     if (store_ && !store_->Save()) std::fprintf(stderr, "crushline: the settings could not be saved\n");
 }
 

@@ -18,6 +18,11 @@
 
 namespace eng {
 
+struct Recording;
+struct ReplayResult;
+class RunRecorder;
+class RunReplayer;
+
 struct AppOptions {
     bool headless = true;
     int64_t frames = -1;  // frames to run; -1 runs until Quit
@@ -37,6 +42,16 @@ struct AppOptions {
     // hidden window, writes this PNG and ends (exit code 0 when written).
     std::filesystem::path screenshotPath;
     int64_t screenshotFrames = 30;
+
+    // Recording and replay (Recording.h). The version goes into every recording.
+    std::string version;
+    // When set, the run is recorded into this file from Boot on.
+    std::filesystem::path recordPath;
+    // When set, the run replays this recording: its seed, debug flag, starting
+    // store, screen and calendar clock replace the options' own, and its frames
+    // and input replace the platform's. The recorded settings are the caller's to
+    // apply (UseRecordedSettings), before it loads data that reads them.
+    std::shared_ptr<const Recording> replay;
 };
 
 class WindowBackend;
@@ -60,10 +75,19 @@ public:
     int Run();
     // Runs exactly n frames of the configured length (tests).
     void RunFrames(int64_t n);
+    // Runs one frame of `dt` seconds of real time (tests of uneven frame times).
+    void RunFrame(float dt);
     // Runs frames until `done` answers true or `maxFrames` have passed; true if done.
     bool RunUntil(const std::function<bool()>& done, int64_t maxFrames);
-    // Saves the store (what a clean exit does).
+    // Ends a recording and saves the store (what a clean exit does).
     void Shutdown();
+
+    // A run that is being recorded: false when the file could not be opened or
+    // written (`RecordError()` says why).
+    bool IsRecording() const { return recorder_ != nullptr; }
+    const std::string& RecordError() const { return recordError_; }
+    // The replay's verdict so far (Status::Running until the run stops).
+    const ReplayResult* replayResult() const;
 
     // Opens the window of the windowed backend (Run does it when it is not open
     // yet). Open it before Boot so the scene sees the real screen size. False,
@@ -98,6 +122,9 @@ private:
     int RunWindowed();
     void HeadlessFrame();
     bool WriteScreenshot();
+    // One frame through the recorder or the replayer.
+    void StepFrame(float dt);
+    void ApplyAppEvent(WindowEvent event);
     void PrintTimings();
     // Writes or drops a capture the game asked for during the last frame.
     void ServeCaptureRequest();
@@ -115,6 +142,9 @@ private:
     bool quit_ = false;
     bool shutDown_ = false;
     Application* previous_ = nullptr;
+    std::unique_ptr<RunRecorder> recorder_;
+    std::unique_ptr<RunReplayer> replayer_;
+    std::string recordError_;
 };
 
 // Installs the engine services (tweens, ...) into a world. The application does

@@ -23,6 +23,8 @@ public:
     static void Set(const std::string& key, const std::string& value);
     static bool Has(const std::string& key);
     static void Clear();
+    // Every setting, by key (a recording keeps them all).
+    static const std::map<std::string, std::string>& All() { return Values(); }
 
     static std::string GetString(const std::string& key, const std::string& fallback = {});
     // A value that is not a number answers the fallback (Validate reports it).

@@ -68,6 +68,7 @@ void InputService::Refresh() {
 
     std::vector<InputEvent> events = std::move(queue_);
     queue_.clear();
+    if (tap_) tap_(events);
     std::vector<int64_t> pressedNow;
     for (const InputEvent& e : events) {
         if (ApplyToKeyboard(e)) continue;

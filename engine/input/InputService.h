@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +60,11 @@ public:
     // Applies everything queued since the last refresh (the input phase).
     void Refresh();
 
+    // Sees, and may replace, each refresh's events just before they are applied:
+    // a recording keeps them, a replay puts the recorded ones in their place.
+    using EventTap = std::function<void(std::vector<InputEvent>& events)>;
+    void SetEventTap(EventTap tap) { tap_ = std::move(tap); }
+
     int touchCount() const { return static_cast<int>(tracked_.size()); }
     const Touch* GetTouch(int index) const;
 
@@ -104,6 +110,7 @@ private:
 
     World& world_;
     std::vector<InputEvent> queue_;
+    EventTap tap_;
     std::vector<Tracked> tracked_;  // this frame's touch list, in the order they began
 
     static constexpr size_t kKeys = static_cast<size_t>(KeyCode::Count);

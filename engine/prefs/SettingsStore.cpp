@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <ctime>
 #include <string>
 #include <system_error>
@@ -118,6 +119,28 @@ public:
         values_.clear();
         deleted_.clear();
         deleteAll_ = true;
+    }
+
+    std::vector<PrefEntry> Entries() const override {
+        std::vector<PrefEntry> out;
+        out.reserve(values_.size());
+        for (const auto& [key, entry] : values_) {
+            PrefEntry e;
+            e.key = key;
+            if (const int* i = std::get_if<int>(&entry.value)) {
+                e.kind = PrefEntry::Kind::Int;
+                e.intValue = *i;
+            } else if (const float* f = std::get_if<float>(&entry.value)) {
+                e.kind = PrefEntry::Kind::Float;
+                e.floatValue = *f;
+            } else {
+                e.kind = PrefEntry::Kind::String;
+                e.stringValue = std::get<std::string>(entry.value);
+            }
+            out.push_back(std::move(e));
+        }
+        std::sort(out.begin(), out.end(), [](const PrefEntry& a, const PrefEntry& b) { return a.key < b.key; });
+        return out;
     }
 
     bool Save() override {

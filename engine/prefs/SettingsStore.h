@@ -10,8 +10,20 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng {
+
+// One stored value, as a snapshot hands it out.
+struct PrefEntry {
+    enum class Kind { Int, Float, String };
+    std::string key;
+    Kind kind = Kind::Int;
+    int intValue = 0;
+    float floatValue = 0;
+    std::string stringValue;
+    friend bool operator==(const PrefEntry&, const PrefEntry&) = default;
+};
 
 class SettingsStore {
 public:
@@ -35,6 +47,9 @@ public:
     virtual void SetString(std::string_view key, std::string_view value) = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
+    // Every value now in the store (saved or not), sorted by key: what a recording
+    // starts from and what its checks compare.
+    virtual std::vector<PrefEntry> Entries() const = 0;
     // Writes every pending change in one transaction. False when the disk refused it
     // (the changes stay pending and the next save tries again).
     virtual bool Save() = 0;

@@ -1,5 +1,7 @@
 #include "engine/scene/Object.h"
 
+#include <algorithm>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -17,6 +19,11 @@ struct Slot {
 
 struct Table {
     std::vector<Slot> slots{Slot{}};  // slot 0 stays empty: index 0 means null
+    // Free slots, lowest first (a min-heap). Taking the lowest free slot makes
+    // the order of the ids a run hands out depend on that run's own creations
+    // and destructions, not on the order an earlier world in the process freed
+    // its slots in; the physics orders its contacts by id, so a replay needs the
+    // same order.
     std::vector<uint32_t> freeList;
     size_t live = 0;
 };
@@ -34,6 +41,7 @@ uint64_t Key(ObjectId id) { return (uint64_t(id.index) << 32) | id.generation; }
 uint32_t TakeSlot() {
     Table& t = T();
     if (!t.freeList.empty()) {
+        std::pop_heap(t.freeList.begin(), t.freeList.end(), std::greater<>());
         const uint32_t i = t.freeList.back();
         t.freeList.pop_back();
         return i;
@@ -76,6 +84,7 @@ void ObjectDB::Unregister(ObjectId id) {
     s.reserved = false;
     s.generation++;
     t.freeList.push_back(id.index);
+    std::push_heap(t.freeList.begin(), t.freeList.end(), std::greater<>());
 }
 
 Object* ObjectDB::Get(ObjectId id) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/app/Application.h"
+#include "engine/app/StateDigest.h"
 #include "engine/input/InputScript.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -52,8 +53,17 @@ eng::Collider* StrikingTrigger() {
 
 double AutoPlayer::Now() { return eng::World::Current() ? eng::World::Current()->time().unscaledTime : 0; }
 
+AutoPlayer* AutoPlayer::CreateAsleep() {
+    eng::GameObject* go = eng::GameObject::Create("AutoPlayer");
+    go->SetActive(false);
+    eng::DontDestroyOnLoad(go);
+    return go->AddComponent<AutoPlayer>();
+}
+
 void AutoPlayer::Awake() {
     eng::DontDestroyOnLoad(gameObject());
+    // A tool, not the game: a recording's checks leave it out.
+    gameObject()->SetTag(std::string(eng::kEditorOnlyTag));
     screens_ = MakeAutoPlayScreens();
     runStart_ = Now();
     cpuStart_ = std::clock();

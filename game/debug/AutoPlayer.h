@@ -36,6 +36,12 @@ public:
         int coinsHeld = 0;
     };
 
+    // A player for a whole run, made before the game boots and woken after it
+    // (gameObject()->SetActive(true)): it then takes the same object ids whether
+    // or not it is there (a replay of its run has no player), and looks at each
+    // frame after the game's own behaviours.
+    static AutoPlayer* CreateAsleep();
+
     // Levels to play; 0 plays none and ends at once.
     int levelsToPlay = 1;
     // Share of objects a player lets through untouched (0 to 1).

@@ -1,6 +1,6 @@
 // What a player sees in the skin shop, checked on a few regions (see
-// support/GameScreenshot.h): both tabs, a locked crusher's preview and the
-// purchase confirmation.
+// support/GameScreenshot.h): both tabs, a locked crusher's preview, the purchase
+// confirmation and a locked background's preview.
 #include <gtest/gtest.h>
 
 #include "engine/input/InputScript.h"
@@ -105,4 +105,13 @@ TEST_F(SkinShopScreenshotTest, BothTabsALockedPreviewAndTheConfirmation) {
     // The first card shows the blue sky background's icon.
     EXPECT_GT(backgrounds.Share({kColumn[0] - 50, kUpperRow - 20, 100, 60}, Sky), 0.5f);
     EXPECT_LT(crushers.Share({kColumn[0] - 50, kUpperRow - 20, 100, 60}, Sky), 0.2f);
+
+    // A locked background shows its large picture in the sample: the sunset.
+    Tap(shop->Button(1, 1)->Button()->gameObject());
+    Frames(10);
+    const Shot sunset = Render("shop_background_preview.png");
+    auto warm = [](const Color& c) { return c.r > 0.85f && c.r > c.b + 0.25f; };
+    const eng::Rect sky{375 - 80, 940, 160, 60};
+    EXPECT_GT(sunset.Share(sky, warm), 0.5f);
+    EXPECT_LT(backgrounds.Share(sky, warm), 0.1f);
 }

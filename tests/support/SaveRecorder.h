@@ -24,6 +24,7 @@ public:
     void SetString(std::string_view k, std::string_view v) override { inner_.SetString(k, v); }
     void DeleteKey(std::string_view k) override { inner_.DeleteKey(k); }
     void DeleteAll() override { inner_.DeleteAll(); }
+    std::vector<eng::PrefEntry> Entries() const override { return inner_.Entries(); }
     const std::filesystem::path& Path() const override { return inner_.Path(); }
     const std::string& OpenMessage() const override { return inner_.OpenMessage(); }
     // Each saved value as "<int>|<string>" (-1 and "-" when absent), in key order.

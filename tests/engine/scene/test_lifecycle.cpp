@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -195,3 +197,25 @@ TEST_F(LifecycleTest, SceneLoadReplacesAllButPersistentObjects) {
 }
 
 }  // namespace
+
+// Freed slots are handed out lowest first, so the order of the ids a run gets
+// depends on that run alone (the physics orders contacts by id; a replay relies
+// on it), not on the order an earlier world freed its objects in.
+TEST(ObjectIds, FreedSlotsAreTakenLowestFirst) {
+    eng::World world;
+    std::vector<eng::GameObject*> made;
+    for (int i = 0; i < 6; ++i) made.push_back(world.CreateGameObject("o" + std::to_string(i), nullptr));
+    std::vector<uint32_t> freed;
+    for (int i : {4, 1, 3}) {
+        eng::GameObject* go = made[static_cast<size_t>(i)];
+        freed.push_back(go->GetInstanceId().index);
+        freed.push_back(go->transform()->GetInstanceId().index);
+        world.DestroyImmediate(go);
+    }
+    std::sort(freed.begin(), freed.end());
+    for (size_t k = 0; k < 3; ++k) {
+        eng::GameObject* go = world.CreateGameObject("n", nullptr);
+        EXPECT_EQ(go->GetInstanceId().index, freed[2 * k]) << k;
+        EXPECT_EQ(go->transform()->GetInstanceId().index, freed[2 * k + 1]) << k;
+    }
+}
