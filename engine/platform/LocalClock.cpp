@@ -3,6 +3,8 @@
 #include <ctime>
 #include <optional>
 
+#include "engine/time/WallClock.h"
+
 namespace eng {
 
 namespace {
@@ -14,9 +16,8 @@ std::optional<CivilTime>& PinnedMoment() {
 
 CivilTime LocalClock::Now() {
     if (PinnedMoment()) return *PinnedMoment();
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    // The calendar clock of the run: a recorded run's replay sees the same days.
+    const std::tm local = WallClock::Local();
     CivilTime t;
     t.year = local.tm_year + 1900;
     t.month = local.tm_mon + 1;

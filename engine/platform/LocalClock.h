@@ -1,6 +1,7 @@
 // The device's wall clock in local civil time, whole seconds: what the phone's
-// clock shows. The daily and login gifts read it. Tests and tools pin it to a
-// chosen moment; a pinned clock stands still until it is pinned again.
+// clock shows, read from the run's calendar clock (WallClock, which a recorded
+// run pins). The daily and login gifts read it. Tests pin it to a chosen moment;
+// a moment pinned here stands still until it is pinned again.
 #pragma once
 
 namespace eng {
