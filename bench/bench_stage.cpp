@@ -1,5 +1,5 @@
 // The main stage's costs: one frame of a level in play (game logic and physics,
-// no rendering), a whole level played headless, start-up to a title that takes
+// no rendering), the same in the most dressed level, a whole level played headless, start-up to a title that takes
 // a tap, and the peak memory of a 25-level autoplay run of the game binary.
 #include <benchmark/benchmark.h>
 
@@ -18,14 +18,18 @@
 #include "engine/scene/World.h"
 #include "game/core/StateBaseClass.h"
 #include "game/debug/AutoPlayer.h"
+#include "game/debug/DebugManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/SceneManager.h"
 #include "game/flow/TitleScene.h"
+#include "game/save/GameSaveData.h"
 #include "game/stage/MainScene.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
+// The last boss stage of the list, the one that carries the most dressing.
+constexpr int kDressedLevel = 20;
 
 using bench::AtTitle;
 using bench::BootGame;
@@ -57,6 +61,41 @@ void BM_StageFrameInPlay(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StageFrameInPlay)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same with every piece of the stage's dressing on: the last boss level
+// (turntables, dancing figures, foam, a parade on the belt, the spotlights of
+// the boss backdrop, the ducks under the belt), played again and again.
+void BM_StageFrameAllDressing(benchmark::State& state) {
+    eng::Log::SetEnabled(false);
+    game::StateBaseClass::mPauseFlg = game::StateBaseClass::NONE;
+    eng::AppOptions o;
+    o.quiet = true;
+    o.inMemoryStore = true;
+    auto app = std::make_unique<eng::Application>(o);
+    // The saved level may go back only in a debug run.
+    game::DebugManager::SetDebug(true);
+    game::GameSaveData::SetHighLevel(kDressedLevel, false);
+    content::RegisterGameContent();
+    app->Boot(content::kBootScene);
+    app->RunUntil(AtTitle, 600);
+    Player(1 << 20);
+    auto again = [&] {
+        app->RunUntil([] { return State() == game::GameManager::RESULT; }, 60 * 60);
+        game::GameSaveData::SetHighLevel(kDressedLevel, false);
+        app->RunUntil([] { return State() == game::GameManager::MAIN; }, 1200);
+    };
+    app->RunUntil([] { return State() == game::GameManager::MAIN; }, 600);
+    for (auto _ : state) {
+        app->world().Frame(kFrame);
+        if (State() != game::GameManager::MAIN) {
+            state.PauseTiming();
+            again();
+            state.ResumeTiming();
+        }
+    }
+    game::DebugManager::SetDebug(false);
+}
+BENCHMARK(BM_StageFrameAllDressing)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_WholeLevelHeadless(benchmark::State& state) {
     eng::Log::SetEnabled(false);

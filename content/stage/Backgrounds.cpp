@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content/stage/CatalogueShapes.h"
+#include "content/stage/Dressing.h"
 #include "content/ui/Widgets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -380,7 +381,9 @@ void Populate(const BackdropLayout& b, Transform* t) {
 
 // ---- BuildBackdrop / BuildBackGroundObj ------------------------------------------------------------------------
 
-GameObject* BuildBackdrop(const BackdropLayout& backdrop, Transform* parent) {
+const Color kBusColours[3] = {Color::Bytes(255, 186, 40), Color::Bytes(255, 84, 96), Color::Bytes(40, 200, 190)};
+
+GameObject* BuildBackdrop(const BackdropLayout& backdrop, Transform* parent, bool boss) {
     GameObject* root = GameObject::Create(backdrop.name, parent);
     root->AddComponent<BackdropSky>()->sky = backdrop.sky;
     // The ground shows its pattern in the data's own colours, whatever the light.
@@ -391,6 +394,21 @@ GameObject* BuildBackdrop(const BackdropLayout& backdrop, Transform* parent) {
     r->sharedMaterial->mainTextureScale = {15, 18};
     GameObject* props = GameObject::Create("Props", root->transform());
     Populate(backdrop, props->transform());
+    // The ducks waddle across on the ground, under the belt, just past the
+    // crusher, where the spray of a hit comes down.
+    level::BuildDuckParade(root->transform(), {0, kGroundY, 1.2f}, 0.8f, true);
+    if (boss) level::BuildSpotlights(root->transform());
+    switch (backdrop.look) {
+        case BackdropLook::Ocean:
+        case BackdropLook::Night:
+        case BackdropLook::Volcano:
+            break;
+        default:
+            // A bus waits by the road, its engine running.
+            level::BuildIdlingBus(props->transform(), {-4.4f, kGroundY, -8.0f},
+                                  kBusColours[static_cast<int>(backdrop.look) % 3]);
+            break;
+    }
     return root;
 }
 

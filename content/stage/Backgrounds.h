@@ -24,7 +24,9 @@ protected:
     void OnEnable() override;
 };
 
-eng::GameObject* BuildBackdrop(const BackdropLayout& backdrop, eng::Transform* parent);
+// Every backdrop has ducks parading under the belt by the crusher; a boss
+// backdrop also has the gantry of swaying spotlights.
+eng::GameObject* BuildBackdrop(const BackdropLayout& backdrop, eng::Transform* parent, bool boss = false);
 
 // The shop's background picture: a preview and an icon sprite, one shown.
 eng::GameObject* BuildBackGroundObj(eng::Transform* parent);

@@ -29,7 +29,7 @@ bool RegisterCatalogueTemplates() {
         });
     for (size_t i = 0; i < data->bossBackdrops.size(); ++i)
         eng::Templates::Register(BossBackgroundTemplateName(static_cast<int>(i)), [data, i](Transform* parent) {
-            return BuildBackdrop(data->bossBackdrops[i], parent);
+            return BuildBackdrop(data->bossBackdrops[i], parent, true);
         });
     eng::Templates::Register("BackGroundObj", BuildBackGroundObj);
     return true;

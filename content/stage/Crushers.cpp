@@ -2,7 +2,7 @@
 //   Striking part layout   what each shape builds, its trigger box and anchor points
 //   Shapes                 press, block, weight, anvil, roller, stamp, mace, boot, glove, mallet
 //   Decor                  sparkles (daily bonus), gem (treasure), crown (boss)
-//   Effect                 the crush burst
+//   Effect                 the crush burst and the water spray
 //   BuildCrusher           the template
 #include "content/stage/Crushers.h"
 
@@ -10,13 +10,16 @@
 #include <string>
 
 #include "content/stage/CatalogueShapes.h"
+#include "content/stage/Dressing.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Transform.h"
+#include "game/debug/DebugManager.h"
 #include "game/stage/CrusherScript.h"
+#include "game/util/testeffect.h"
 
 namespace content::stage {
 
@@ -383,6 +386,28 @@ eng::ParticleSystem* CrushEffect(const CrusherEntry& entry, Transform* root) {
     return ps;
 }
 
+// Which water spray a crusher throws: a splash under the flat and heavy
+// heads, a fan from the swinging ones, a ring from the rolling and stamping ones.
+int SprayVariant(CrusherKind kind) {
+    switch (kind) {
+        case CrusherKind::Mallet:
+        case CrusherKind::Mace:
+        case CrusherKind::Boot:
+        case CrusherKind::Glove: return 1;
+        case CrusherKind::Roller:
+        case CrusherKind::Stamp: return 2;
+        default: return 0;
+    }
+}
+
+// Heavy heads throw bigger drops; boss crushers bigger still.
+float SpraySize(const CrusherEntry& entry) {
+    float k = 1.0f;
+    if (entry.kind == CrusherKind::Weight || entry.kind == CrusherKind::Anvil || entry.kind == CrusherKind::Block) k = 1.3f;
+    if (entry.category == game::CrusherListManager::Category::BOSS) k *= 1.2f;
+    return k;
+}
+
 }  // namespace
 
 // ---- BuildCrusher ----------------------------------------------------------------------------------------------
@@ -414,6 +439,10 @@ GameObject* BuildCrusher(const CrusherEntry& entry, Transform* parent) {
 
     script->obj = strike;
     script->crushEffect = CrushEffect(entry, root->transform());
+    // Every hit also throws the crusher's water spray, and a debug run's A key
+    // throws the whole effect to look at.
+    level::AttachCrusherSpray(script->crushEffect->transform(), SprayVariant(entry.kind), SpraySize(entry));
+    if (game::DebugManager::IsDebug()) root->AddComponent<game::testeffect>()->effect = script->crushEffect;
     script->crushLocalPos = entry.crushPose.pos;
     script->crushRot = entry.crushPose.euler;
     script->shopSampleLocalPos = entry.shopSample.pos;

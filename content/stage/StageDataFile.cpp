@@ -49,6 +49,11 @@ public:
         return text_ + ": " + field + ": " + what;
     }
     std::string Self(const std::string& what) const { return text_ + ": " + what; }
+    Where Sub(const std::string& field) const {
+        Where w = *this;
+        w.text_ += ": " + field;
+        return w;
+    }
 
 private:
     std::string text_;
@@ -115,10 +120,42 @@ eng::Color Colour(const json& v, const char* field, const Where& at) {
     return eng::Color::Bytes(static_cast<uint8_t>(rgb[0]), static_cast<uint8_t>(rgb[1]), static_cast<uint8_t>(rgb[2]));
 }
 
+constexpr const char* kDirtColors[] = {"BROWN", "BLACK", "WHITE", "RED", "GREEN", "BLUE", "CYAN", "MAGENTA", "YELLOW", "ORANGE"};
+constexpr const char* kFoamColors[] = {"WHITE", "BLUE", "PINK", "GREEN", "YELLOW", "ORANGE"};
+
+template <size_t N>
+int OneOf(const json& o, const char* field, const char* const (&names)[N], const Where& at) {
+    const std::string v = Text(o, field, at);
+    std::string known;
+    for (size_t i = 0; i < N; ++i) {
+        if (v == names[i]) return static_cast<int>(i);
+        known += (i ? ", " : "") + std::string(names[i]);
+    }
+    throw Fault{at.Field(field, "unknown colour \"" + v + "\" (known: " + known + ")")};
+}
+
+ObjectDressing ReadDressing(const json& d, const Where& object) {
+    const Where at = object.Sub("dress");
+    if (!d.is_object()) throw Fault{at.Self("must be an object")};
+    OnlyFields(d, {"dirt", "foam", "figures", "parade", "turntable"}, at);
+    ObjectDressing dress;
+    if (d.contains("dirt")) dress.dirtColor = OneOf(d, "dirt", kDirtColors, at);
+    if (d.contains("foam")) dress.foamColor = OneOf(d, "foam", kFoamColors, at);
+    if (d.contains("figures")) {
+        const json& f = d["figures"];
+        if (!f.is_number_integer() || f.get<int>() < 0 || f.get<int>() > 3)
+            throw Fault{at.Field("figures", "must be 0 to 3, got " + f.dump())};
+        dress.figures = f.get<int>();
+    }
+    if (d.contains("parade")) dress.parade = Flag(d, "parade", at);
+    if (d.contains("turntable")) dress.turntable = Flag(d, "turntable", at);
+    return dress;
+}
+
 ObjectLayout ReadObject(const json& o, const Where& at, bool placed) {
     if (!o.is_object()) throw Fault{at.Self("must be an object")};
     if (placed)
-        OnlyFields(o, {"kind", "steps", "color", "x", "z", "size", "heading"}, at);
+        OnlyFields(o, {"kind", "steps", "color", "x", "z", "size", "heading", "dress"}, at);
     else
         OnlyFields(o, {"kind", "steps", "color", "size"}, at);
     ObjectLayout object;
@@ -143,6 +180,7 @@ ObjectLayout ReadObject(const json& o, const Where& at, bool placed) {
         object.z = Number(o, "z", at, -200.0f, -1.0f);
         if (o.contains("x")) object.x = Number(o, "x", at, -0.9f, 0.9f);
         if (o.contains("heading")) object.heading = Number(o, "heading", at, -360.0f, 360.0f);
+        if (o.contains("dress")) object.dress = ReadDressing(o["dress"], at);
     }
     return object;
 }

@@ -15,7 +15,8 @@
 //        "objects": [ {"kind": "crate", "steps": 1, "z": -5.0,
 //                      "x": 0.2 (optional, -0.9 to 0.9), "color": "#FFB03B" (optional),
 //                      "size": 1.0 (optional, 0.6 to 1.6), "heading": 30 (optional:
-//                      a fixed heading in degrees instead of a random one)} ... ]  ten objects,
+//                      a fixed heading in degrees instead of a random one),
+//                      "dress": {...} (optional, see below)} ... ]  ten objects,
 //                      front first (z falling; equal depths stand abreast)
 //    } ... ],
 //    "groups": [ {"name": "soft", "objects": [ {"kind": ..., "steps": ..., "color": ..., "size": ...} ]} ]
@@ -23,6 +24,16 @@
 // Kinds: crate, carton, keg (wood and cardboard: NORMAL), can, drum, safe
 // (METAL), bottle, jar, vase (GLASS), and the boss pieces robot, vault (METAL)
 // and crystal (GLASS).
+//
+// The dressing of a placed object (every field optional; what the player sees,
+// never what a level pays or how long it lasts):
+//   "dress": {"dirt": "BROWN" | "BLACK" | "WHITE" | "RED" | "GREEN" | "BLUE" | "CYAN" |
+//                     "MAGENTA" | "YELLOW" | "ORANGE",      the colour of its dirt
+//             "foam": "WHITE" | "BLUE" | "PINK" | "GREEN" | "YELLOW" | "ORANGE",
+//                                        a foam cap and foam sprays of that colour
+//             "figures": 0 to 3,         figures that stand by it and dance once it is cleared
+//             "parade": true,            a duck parade that sets off once it is cleared
+//             "turntable": true}         it stands on a turntable that turns in boss levels
 #pragma once
 
 #include <filesystem>
@@ -37,6 +48,14 @@ namespace content::level {
 
 enum class ObjectKind { Crate, Carton, Keg, Can, Drum, Safe, Bottle, Jar, Vase, Robot, Vault, Crystal };
 
+struct ObjectDressing {
+    int dirtColor = 0;              // a DirtObject::DirtColor
+    std::optional<int> foamColor;   // a DirtObject::FoamColor: the object is foamy
+    int figures = 0;
+    bool parade = false;
+    bool turntable = false;
+};
+
 struct ObjectLayout {
     ObjectKind kind = ObjectKind::Crate;
     int steps = 1;
@@ -45,6 +64,7 @@ struct ObjectLayout {
     float z = 0;
     float size = 1;
     std::optional<float> heading;
+    std::optional<ObjectDressing> dress;
 };
 
 struct StageLayout {

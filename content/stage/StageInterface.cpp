@@ -1,8 +1,9 @@
 // The main stage's interface: the level label, the progress bar with its
 // percentage and star slots, the combo label, and the title controls (play,
 // skin shop, daily bonus, car-wash shop, the ink upgrade), plus the level's
-// continue and retry controls.
+// continue and retry controls, and the first-play hint.
 #include "content/stage/StageContent.h"
+#include "content/stage/TutorialHintEvents.h"
 #include "content/ui/Widgets.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
@@ -10,6 +11,8 @@
 #include "engine/ui/UIMask.h"
 #include "game/stage/MainScene.h"
 #include "game/ui/SpriteButtonController.h"
+#include "game/util/ScalingProduction.h"
+#include "game/util/TutorialAnimation.h"
 
 namespace content::level {
 
@@ -152,6 +155,24 @@ void BuildStageInterface(game::MainScene* main) {
                             ->gameObject();
     retry->SetActive(false);
     main->retryButton = retry;
+
+    // The first-play hint, in the middle of the screen over the belt: a finger
+    // sliding down to the tap spot, a pulsing glow there and the words.
+    GameObject* hintGo = GameObject::Create("TutorialHint", root);
+    hintGo->transform()->SetLocalPosition({0, 120, -4});
+    auto* hint = hintGo->AddComponent<game::TutorialAnimation>();
+    GameObject* hintRoot = GameObject::Create("HintRoot", hintGo->transform());
+    eng::Sprite* glow = MakeSprite("TapGlow", "white_glow", {17, -300, 1}, hintRoot->transform(), 18, 1.1f);
+    glow->SetColor(Color(1, 1, 1, 0.75f));
+    auto* pulse = glow->gameObject()->AddComponent<game::ScalingProduction>();
+    pulse->mScalingSpeed = 7.0f;
+    pulse->mScalingSize = {0.3f, 0.3f, 0};
+    eng::Sprite* finger = MakeSprite("Finger", "icon_hand", {17, -150, 0}, hintRoot->transform(), 19, 1.3f);
+    eng::Label* words = Outlined(MakeLabel("HintText", "TAP TO CRUSH!", 56, {0, -470, 0}, hintRoot->transform(), 19));
+    hint->rootObj = hintRoot;
+    hint->fingerObj = finger->gameObject();
+    hint->text = words;
+    hintGo->AddComponent<TutorialHintEvents>()->hint = hint;
 
     // What the result screen hides; the next preparation shows both again.
     main->startHideObj = {main->titleObj, main->progressNormalLevelObj};

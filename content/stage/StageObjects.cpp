@@ -4,6 +4,7 @@
 #include <memory>
 #include <tuple>
 
+#include "content/stage/Dressing.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
@@ -214,7 +215,9 @@ game::CrushObject* MakeCrushObject(const ObjectLayout& layout, Transform* parent
     root->transform()->SetLocalPosition({layout.x, 0, layout.z});
     if (layout.heading) root->transform()->SetLocalEulerAngles({0, *layout.heading, 0});
 
-    GameObject* body = GameObject::Create("Body", root->transform());
+    // A boss piece on a turntable stands on it; its body turns with it.
+    Transform* holder = BuildTurntable(layout, root->transform());
+    GameObject* body = GameObject::Create("Body", holder);
     body->transform()->SetLocalScale({k, k, k});
     const Shape shape = BuildBody(layout.kind, color, body->transform());
     const Vector3 size = shape.size * k;
@@ -250,6 +253,7 @@ game::CrushObject* MakeCrushObject(const ObjectLayout& layout, Transform* parent
     object->type = MaterialOf(layout.kind);
     object->crushScales = CrushScalesFor(layout.steps);
     object->brokenObjects = std::move(pieces);
+    DressObject(layout, object, holder, parent);
     return object;
 }
 

@@ -19,7 +19,8 @@ inline constexpr int kDebrisLayer = 8;
 std::vector<float> CrushScalesFor(int steps);
 
 // An object under `parent` (a prefab parent makes it a template) at local
-// (x, 0, z) of the layout.
+// (x, 0, z) of the layout, dressed as the layout says (a parade goes under
+// `parent`, the stage's root).
 game::CrushObject* MakeCrushObject(const ObjectLayout& layout, eng::Transform* parent);
 
 }  // namespace content::level

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "content/stage/Dressing.h"
 #include "content/stage/StageContent.h"
 #include "content/stage/StageDataFile.h"
 #include "content/stage/StageObjects.h"
@@ -15,6 +16,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
+#include "game/debug/DebugManager.h"
 #include "game/stage/BrokenObject.h"
 #include "game/stage/ControllerManager.h"
 #include "game/stage/Conveyor.h"
@@ -22,6 +24,7 @@
 #include "game/stage/StageData.h"
 #include "game/stage/StageListManager.h"
 #include "game/stage/StageManager.h"
+#include "game/util/ScreenShotScript.h"
 
 namespace content::level {
 
@@ -155,6 +158,9 @@ void BuildStageWorld(game::MainScene* main, Transform* contentRoot) {
     eng::LayerMask::SetLayerName(kDebrisLayer, "Debris");
     eng::Physics::IgnoreLayerCollision(kDebrisLayer, kDebrisLayer);
     eng::Physics::IgnoreLayerCollision(kDebrisLayer, eng::Layer::UI);
+    SetDuckLayerRules();
+    // The sprays every hit throws, ready before the crusher is placed.
+    BuildWasherEffects(contentRoot);
 
     GameObject* world = GameObject::Create("StageWorld", main->rootObj->transform());
     BuildBelt(world->transform());
@@ -196,6 +202,9 @@ void BuildStageWorld(game::MainScene* main, Transform* contentRoot) {
 
     auto* controls = GameObject::Create("ControllerManager", contentRoot)->AddComponent<game::ControllerManager>();
     controls->crusherAnchor = crusherAnchor->transform();
+
+    // Debug runs hold S for a screen capture of every frame.
+    if (game::DebugManager::IsDebug()) world->AddComponent<game::ScreenShotScript>();
 }
 
 void BuildMainStage(game::MainScene* main, Transform* contentRoot) {

@@ -3,6 +3,10 @@
 // (the box around all its particles) finds the colliders on its layers near
 // them, and each particle is tested against those colliders' world boxes.
 // Quick sprays of a few dozen particles cost one tree walk when nothing is near.
+//
+// The colliders are where the last physics step left them (at most a frame
+// behind): pushing every moved transform into the world once more each frame
+// would cost more than all the sprays, and a spray cannot tell a frame's lag.
 #include <algorithm>
 #include <vector>
 
@@ -71,7 +75,6 @@ void Tell(GameObject* go, GameObject* other) {
 void PhysicsWorld::ReportParticleCollisions() {
     std::vector<Hit> hits;
     std::vector<Near> near;
-    bool synced = false;
     for (ParticleSystem* ps : ParticleSystem::All()) {
         if (!ps->collision || ps->particleCount() == 0 || !ps->isActiveAndEnabled()) continue;
         const auto& parts = ps->particles();
@@ -85,10 +88,6 @@ void PhysicsWorld::ReportParticleCollisions() {
             reach = std::max(reach, parts[i].size * 0.5f);
         }
         if (lo.x > hi.x) continue;
-        if (!synced) {
-            impl_->SyncForQuery();
-            synced = true;
-        }
         near.clear();
         NearCallback cb;
         cb.mask = ps->collidesWith;

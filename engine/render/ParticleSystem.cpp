@@ -97,7 +97,12 @@ void ParticleSystem::Start() {
     if (playOnAwake && !controlled_) Play(false);
 }
 
-void ParticleSystem::Update() { Step(useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime()); }
+void ParticleSystem::Update() {
+    // A stopped system with nothing left to show has nothing to step: most
+    // effects wait like this for their next hit.
+    if (state_ == State::Stopped && particles_.empty()) return;
+    Step(useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
+}
 
 std::vector<ParticleSystem*> ParticleSystem::Family(bool withChildren) {
     if (!withChildren || !gameObject()) return {this};

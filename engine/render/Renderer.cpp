@@ -141,6 +141,7 @@ struct Renderer::Impl {
     // discard, so every other draw keeps the early depth test.
     Program programs[2][2];
     Program scaledProgram;
+    bool scaledFailed = false;
     GlBindings bound;
     GpuResources gpu{gl, bound};
     std::vector<GlVertex> scratch;
@@ -270,8 +271,6 @@ bool Renderer::Impl::Init(std::string* error) {
     for (int lit = 0; lit < 2; ++lit)
         for (int cutout = 0; cutout < 2; ++cutout)
             if (!Build(programs[lit][cutout], lit == 1, cutout == 1, error)) return false;
-    // Effects keep the cut-out: their soft edges fade out to nothing.
-    if (!Build(scaledProgram, false, /*cutout=*/true, error, kScaledVertexBody)) return false;
 
     gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -325,7 +324,20 @@ void Renderer::Impl::SetCull(int mode) {
 
 Program& Renderer::Impl::ProgramFor(const Material& m) {
     static const std::string kCutoff = "_Cutoff";
-    if (Scaled(m)) return scaledProgram;
+    if (Scaled(m)) {
+        // Made when first needed: most screens never draw a scaled effect.
+        // Effects keep the cut-out: their soft edges fade out to nothing.
+        if (!scaledProgram.id && !scaledFailed) {
+            std::string why;
+            if (!Build(scaledProgram, false, /*cutout=*/true, &why, kScaledVertexBody)) {
+                Log::Error("renderer: the scaled program: " + why);
+                scaledFailed = true;
+            } else {
+                bound.program = scaledProgram.id;  // building left it in use
+            }
+        }
+        if (scaledProgram.id && !scaledFailed) return scaledProgram;
+    }
     return programs[m.shader() == Material::Shader::Lit ? 1 : 0][m.GetFloat(kCutoff) > 0 ? 1 : 0];
 }
 

@@ -19,20 +19,28 @@ TEST(StageData, TheShippedStagesAreTwentyRowsOfTenWithBossesEveryFifth) {
     EXPECT_FLOAT_EQ(file.moveSpeed, 2.0f);
     std::set<game::CrushObject::Type> materials;
     std::set<int> steps;
+    int lively = 0;  // stages with figures that dance or a parade once an object is cleared
     for (size_t i = 0; i < file.stages.size(); ++i) {
         const StageLayout& s = file.stages[i];
         EXPECT_EQ(s.boss, (i + 1) % 5 == 0) << s.name;
         ASSERT_EQ(s.objects.size(), 10u) << s.name;
+        bool turntable = false, dancesOrParades = false;
         for (const ObjectLayout& o : s.objects) {
             materials.insert(MaterialOf(o.kind));
             steps.insert(o.steps);
+            if (!o.dress) continue;
+            turntable |= o.dress->turntable;
+            dancesOrParades |= o.dress->figures > 0 || o.dress->parade;
         }
+        lively += dancesOrParades ? 1 : 0;
         if (s.boss) {
-            // A boss stage ends on one of the boss pieces.
+            // A boss stage ends on one of the boss pieces, and turns one on its turntable.
             const ObjectKind last = s.objects.back().kind;
             EXPECT_TRUE(last == ObjectKind::Robot || last == ObjectKind::Vault || last == ObjectKind::Crystal) << s.name;
+            EXPECT_TRUE(turntable) << s.name;
         }
     }
+    EXPECT_GE(lively, 5);
     EXPECT_EQ(materials.size(), 3u);
     EXPECT_EQ(steps, (std::set<int>{1, 2, 3}));
     EXPECT_GE(file.groups.size(), 4u);
@@ -65,6 +73,15 @@ TEST(StageData, ABrokenFileNamesTheFileTheEntryAndTheField) {
         {"groups", [](auto& j) { j["groups"].erase(0); j["groups"].erase(0); },
          "stages.json: groups: must list at least 4 graded groups"},
         {"speed", [](auto& j) { j.erase("moveSpeed"); }, "stages.json: moveSpeed: missing"},
+        {"dirt", [](auto& j) { j["stages"][0]["objects"][2]["dress"]["dirt"] = "PLAID"; },
+         "stages.json: stages[0] \"Warm-up\": objects[2]: dress: dirt: unknown colour \"PLAID\""},
+        {"figures", [](auto& j) { j["stages"][0]["objects"][2]["dress"]["figures"] = 4; },
+         "stages.json: stages[0] \"Warm-up\": objects[2]: dress: figures: must be 0 to 3, got 4"},
+        {"dress typo", [](auto& j) { j["stages"][0]["objects"][2]["dress"]["dance"] = true; },
+         "stages.json: stages[0] \"Warm-up\": objects[2]: dress: dance: unknown field"},
+        // A random stage's objects stand alone: nothing rides beside them.
+        {"dressed group", [](auto& j) { j["groups"][0]["objects"][0]["dress"] = {{"figures", 1}}; },
+         "stages.json: groups[0] \"easy\": objects[0]: dress: unknown field"},
     };
     for (const Case& c : cases) {
         nlohmann::json doc = good;
