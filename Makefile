@@ -30,6 +30,10 @@ test-asan: setup
 bench: build
 	./build/crushline_bench $(ARGS)
 
+# A Debian package of the game in build/ (see cmake/Packaging.cmake).
+package: build
+	@cmake --build build --target package
+
 killtest: build
 	./tools/killtest $(ARGS)
 

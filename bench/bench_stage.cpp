@@ -3,7 +3,6 @@
 // a tap, and the peak memory of a 25-level autoplay run of the game binary.
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -129,23 +128,32 @@ void BM_StartUpToTitleHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpToTitleHeadless)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// The game binary itself: 25 levels, its peak resident memory from the kernel.
+// The game binary itself: 25 levels, its peak resident memory as the child
+// reports it (the kernel's high-water mark of the child's own address space,
+// printed by --timings). Counting a child's rusage would include the pages it
+// inherited from this big process when it was forked.
 void BM_AutoplayPeakMemory(benchmark::State& state) {
     const std::filesystem::path binary = std::filesystem::path(CRUSHLINE_CONTENT_DIR).parent_path() / "build" / "crushline";
     if (!std::filesystem::exists(binary)) {
         state.SkipWithError("build/crushline is not built");
         return;
     }
-    long peakKb = 0;
+    double peakMb = 0;
     for (auto _ : state) {
-        const std::string cmd = binary.string() + " --headless --autoplay 25 --seed 1 >/dev/null 2>&1";
-        const int status = std::system(cmd.c_str());
-        if (status != 0) state.SkipWithError("the autoplay run failed");
-        rusage usage{};
-        getrusage(RUSAGE_CHILDREN, &usage);
-        peakKb = usage.ru_maxrss;
+        const std::string cmd = binary.string() + " --headless --autoplay 25 --seed 1 --timings 2>/dev/null";
+        FILE* out = popen(cmd.c_str(), "r");
+        if (!out) {
+            state.SkipWithError("cannot start the game");
+            return;
+        }
+        char line[512];
+        while (std::fgets(line, sizeof line, out)) {
+            double now = 0, peak = 0;
+            if (std::sscanf(line, "timings: resident memory %lf MB now, peak %lf MB", &now, &peak) == 2) peakMb = peak;
+        }
+        if (pclose(out) != 0) state.SkipWithError("the autoplay run failed");
     }
-    state.counters["peak_rss_MB"] = static_cast<double>(peakKb) / 1024.0;
+    state.counters["peak_rss_MB"] = peakMb;
 }
 BENCHMARK(BM_AutoplayPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 

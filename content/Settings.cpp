@@ -6,11 +6,15 @@
 #include <string>
 
 #include "engine/app/Settings.h"
+#include "engine/resources/Resources.h"
 
 namespace content {
 
 std::string DataDir() {
     if (const char* env = std::getenv("CRUSHLINE_DATA"); env && *env) return env;
+    // An installed game reads the data installed with it; a build, its sources'.
+    if (const std::filesystem::path installed = eng::Resources::InstalledDir(); !installed.empty())
+        return (installed / "data").string();
     return (std::filesystem::path(CRUSHLINE_CONTENT_DIR) / "data").string();
 }
 

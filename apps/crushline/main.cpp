@@ -13,6 +13,7 @@
 #include "content/bonus/BonusData.h"
 #include "content/stage/CatalogueData.h"
 #include "content/stage/StageDataFile.h"
+#include "content/ui/Widgets.h"
 #include "engine/scene/World.h"
 #include "engine/app/Application.h"
 #include "engine/app/Recording.h"
@@ -169,6 +170,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    content::ui::DecodeStartAtlases();
     eng::Timings::Mark("game data loaded");
     eng::Timings::WatchInteractive(game::TitleScene::AcceptsTap);
     options.timings = timings;

@@ -9,8 +9,18 @@ namespace content::ui {
 
 using namespace eng;
 
+namespace {
+const char* kAtlases[] = {"ui_common", "ui_pictures", "ui_items", "ui_flags", "ui_font_digits"};
+}  // namespace
+
+void DecodeStartAtlases() {
+    // The loading screen and the title draw from these two; the others (the
+    // shop's items, the flags, the digits) decode when first drawn.
+    for (const char* a : {"ui_common", "ui_pictures"})
+        if (auto atlas = SpriteCollection::Load(a)) atlas->StartDecoding();
+}
+
 std::shared_ptr<SpriteCollection> AtlasOf(const std::string& sprite) {
-    static const char* kAtlases[] = {"ui_common", "ui_pictures", "ui_items", "ui_flags", "ui_font_digits"};
     for (const char* a : kAtlases) {
         auto atlas = SpriteCollection::Load(a);
         if (atlas && atlas->GetSpriteIdByName(sprite) >= 0) return atlas;

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <thread>
 
 #include "engine/app/FrameClock.h"
 #include "engine/app/Recording.h"
@@ -405,12 +406,10 @@ int Application::RunWindowed() {
                            wasInteractive});
 
         if (!shot) {
+            // Sleep to the next frame's start; the system timer is good to a
+            // few tens of microseconds, so nothing is left to spin.
             const auto at = clock.NextFrameAt(Clock::now(), gTargetFrameRate);
-            for (auto now = Clock::now(); now < at; now = Clock::now()) {
-                // Sleep whole milliseconds, spin only the last fraction of one.
-                const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(at - now).count();
-                if (ms >= 1) SDL_Delay(static_cast<Uint32>(ms));
-            }
+            if (at > Clock::now()) std::this_thread::sleep_until(at);
         }
     }
     // A game that quits before the last frame still leaves its screenshot.

@@ -135,12 +135,18 @@ std::string Timings::Report() {
         render.push_back(f.renderMs);
         draws.push_back(f.drawCalls);
     }
+    const bool drew = std::any_of(render.begin(), render.end(), [](double ms) { return ms > 0; });
     if (!logic.empty()) {
-        std::snprintf(buf, sizeof buf,
-                      "timings: %zu interactive frames: logic median %.3f ms (90%% %.3f), drawing median %.2f ms "
-                      "(CPU)\n",
-                      logic.size(), Median(logic), Percentile(logic, 0.9), Median(render));
+        std::snprintf(buf, sizeof buf, "timings: %zu interactive frames: logic median %.3f ms (90%% %.3f)", logic.size(),
+                      Median(logic), Percentile(logic, 0.9));
         out += buf;
+        if (drew) {
+            std::snprintf(buf, sizeof buf, ", drawing median %.2f ms (CPU)", Median(render));
+            out += buf;
+        }
+        out += "\n";
+    }
+    if (drew) {
         std::snprintf(buf, sizeof buf, "timings: draw calls per frame: median %.0f, max %.0f\n", Median(draws),
                       *std::max_element(draws.begin(), draws.end()));
         out += buf;

@@ -91,17 +91,18 @@ struct Event {
 
 void CollectReceivers(GameObject* go, std::vector<Ref<Behaviour>>& out) {
     for (const auto& c : go->Components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.emplace_back(b);
+        if (c->IsBehaviour()) out.emplace_back(static_cast<Behaviour*>(c.get()));
 }
 
 // Sends one side of an event: to the behaviours of `self`'s object and of its
 // body's object. Everything is looked up again before each call: an earlier
 // callback may have destroyed or switched off any of it.
-void DeliverSide(const Event& e, bool sideA) {
+// `receivers` is scratch space, kept between calls so that a step allocates nothing.
+void DeliverSide(const Event& e, bool sideA, std::vector<Ref<Behaviour>>& receivers) {
     const Touch& t = *e.touch;
     GameObject* selfObj = (sideA ? t.objA : t.objB).Get();
     if (!selfObj) return;
-    std::vector<Ref<Behaviour>> receivers;
+    receivers.clear();
     CollectReceivers(selfObj, receivers);
     if (GameObject* bodyObj = (sideA ? t.bodyObjA : t.bodyObjB).Get(); bodyObj && bodyObj != selfObj)
         CollectReceivers(bodyObj, receivers);
@@ -182,8 +183,12 @@ void PhysicsWorld::Impl::CollectAndDeliver(std::vector<Touch>& swept) {
         const btManifoldPoint* pt;
         bool flip;  // side a is Bullet's body 1
     };
-    std::vector<Entry> entries;
-    std::vector<RawPoint> raw;
+    // The lists of a step live on between steps: a step that finds as many
+    // pairs as the last allocates nothing.
+    static thread_local std::vector<Entry> entries;
+    static thread_local std::vector<RawPoint> raw;
+    entries.clear();
+    raw.clear();
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -218,10 +223,10 @@ void PhysicsWorld::Impl::CollectAndDeliver(std::vector<Touch>& swept) {
     });
 
     // 2. One Touch per pair, with its points together in one list.
-    std::vector<Touch> now;
-    now.reserve(entries.size());
-    std::vector<RawPoint> points;
-    points.reserve(raw.size());
+    std::vector<Touch>& now = scratchNow;
+    now.clear();
+    static thread_local std::vector<RawPoint> points;
+    points.clear();
     for (size_t i = 0; i < entries.size();) {
         Touch t = MakeTouch(entries[i].a, entries[i].b);
         t.contactBegin = static_cast<uint32_t>(points.size());
@@ -243,13 +248,18 @@ void PhysicsWorld::Impl::CollectAndDeliver(std::vector<Touch>& swept) {
 
     // 3. What changed: exits first, then enters, then stays. The last step's
     //    pairs stay alive in `before` until the callbacks are done.
-    std::vector<Touch> before;
+    std::vector<Touch>& before = scratchBefore;
+    before.clear();
     before.swap(touching);
-    touching = std::move(now);
-    std::vector<Event> exits, enters, stays;
-    std::vector<ContactPoint> contacts;  // of the solid pairs that enter, oriented for side a
-    contacts.reserve(points.size());
-    std::vector<uint32_t> contactStart;
+    touching.swap(now);
+    static thread_local std::vector<Event> exits, enters, stays;
+    static thread_local std::vector<ContactPoint> contacts;  // of the solid pairs that enter, oriented for side a
+    static thread_local std::vector<uint32_t> contactStart;
+    exits.clear();
+    enters.clear();
+    stays.clear();
+    contacts.clear();
+    contactStart.clear();
     auto enter = [&](const Touch& t) {
         contactStart.push_back(static_cast<uint32_t>(contacts.size()));
         if (!t.trigger)
@@ -289,8 +299,8 @@ void PhysicsWorld::Impl::CollectAndDeliver(std::vector<Touch>& swept) {
     //    step runs inside a step); we hold only handles to the scene.
     for (const std::vector<Event>* list : {&exits, &enters, &stays})
         for (const Event& e : *list) {
-            DeliverSide(e, true);
-            DeliverSide(e, false);
+            DeliverSide(e, true, scratchReceivers);
+            DeliverSide(e, false, scratchReceivers);
         }
 }
 

@@ -24,6 +24,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 
 namespace eng::physics_detail {
@@ -166,6 +167,9 @@ struct PhysicsWorld::Impl {
     uint32_t collidesWith[32];  // per layer: the layers it collides with
 
     std::vector<physics_detail::Touch> touching;  // last step's pairs, sorted
+    // Kept between steps so that delivering contacts allocates nothing.
+    std::vector<physics_detail::Touch> scratchNow, scratchBefore;
+    std::vector<Ref<Behaviour>> scratchReceivers;
 
     // Sync (PhysicsSync.cpp)
     void Sync(bool forStep);

@@ -370,7 +370,8 @@ void PhysicsWorld::Impl::PushBody(BodyProxy* b) {
 void PhysicsWorld::Impl::Pull() {
     for (auto& bp : bodies) {
         BodyProxy& b = *bp;
-        if (!b.inWorld || b.kinematic) continue;
+        // A sleeping body has not moved.
+        if (!b.inWorld || b.kinematic || !b.body->isActive()) continue;
         const btTransform& pose = b.body->getWorldTransform();
         Transform* t = b.rb->transform();
         const Vector3 p = FromBt(pose.getOrigin());

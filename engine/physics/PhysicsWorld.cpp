@@ -67,6 +67,11 @@ struct PairFilter final : btOverlapFilterCallback {
 PhysicsWorld::Impl::Impl(PhysicsWorld& o) : owner(o) {
     dynamics = std::make_unique<btDiscreteDynamicsWorld>(&dispatcher, &broadphase, &solver, &config);
     dynamics->setGravity(ToBt(gravity));
+    // Bullet would refresh every object's bounding box every step; the sync
+    // refreshes the ones we moved, and Bullet still does the awake bodies.
+    dynamics->setForceUpdateAllAabbs(false);
+    broadphase.m_deferedcollide = true;
+    dynamics->getSolverInfo().m_numIterations = 6;
     // We update the boxes of the objects we move; Bullet does the active bodies.
     dynamics->setForceUpdateAllAabbs(false);
     filter = std::make_unique<PairFilter>(this);

@@ -149,9 +149,13 @@ void PlanRuns(const Camera& camera, std::vector<DrawItem>& items, std::vector<Dr
     }
     for (size_t i = 0; i < opaqueEnd;) {
         size_t j = i + 1;
+        size_t verts = items[i].renderer ? items[i].renderer->mesh->vertexCount() : 0;
         if (Batchable(items[i]))
-            while (j < opaqueEnd && items[j].queue == items[i].queue && Batchable(items[j]) && states[j] == states[i])
+            while (j < opaqueEnd && items[j].queue == items[i].queue && Batchable(items[j]) && states[j] == states[i] &&
+                   verts + items[j].renderer->mesh->vertexCount() <= kMaxRunVertices) {
+                verts += items[j].renderer->mesh->vertexCount();
                 ++j;
+            }
         runs.push_back({i, j - i, j - i > 1});
         i = j;
     }

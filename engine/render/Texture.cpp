@@ -1,13 +1,10 @@
 #include "engine/render/Texture.h"
 
-#include <condition_variable>
 #include <cstring>
-#include <deque>
-#include <mutex>
 #include <string>
-#include <thread>
 
 #include "engine/app/Timings.h"
+#include "engine/core/BackgroundWork.h"
 #include "engine/core/Log.h"
 
 #include <stb/stb_image.h>
@@ -17,7 +14,6 @@ namespace eng {
 
 namespace {
 uint64_t gTextureVersions = 0;
-bool gDecodeAhead = false;
 
 // A PNG file's pixels as textures hold them: rows bottom first. False when the
 // file cannot be read or is not w x h.
@@ -36,84 +32,21 @@ bool DecodeFile(const std::filesystem::path& path, int w, int h, std::vector<uin
 }
 }  // namespace
 
-// One file to decode ahead. The worker and the texture share it; whoever
-// comes first does the work.
+// A file being decoded ahead: the work and where it puts the pixels.
 struct Texture2D::DecodeJob {
-    enum class State { Queued, Running, Done, Taken };
-    std::filesystem::path path;
-    int width = 0, height = 0;
-    std::mutex mutex;
-    std::condition_variable done;
-    State state = State::Queued;
-    bool ok = false;
-    std::vector<uint8_t> pixels;
-
-    void Run() {
-        std::vector<uint8_t> px;
-        const bool good = DecodeFile(path, width, height, px);
-        std::lock_guard lock(mutex);
-        pixels = std::move(px);
-        ok = good;
-        state = State::Done;
-        done.notify_all();
-    }
+    struct Result {
+        std::vector<uint8_t> pixels;
+        bool ok = false;
+    };
+    std::shared_ptr<BackgroundWork> work;
+    std::shared_ptr<Result> result;
 };
 
-namespace {
-
-// One background thread decodes the queued files in load order. It lives for
-// the rest of the process once started and sleeps while the queue is empty.
-class DecodeQueue {
-public:
-    static DecodeQueue& Get() {
-        static DecodeQueue* q = new DecodeQueue();  // never destroyed: the thread may still wait on it
-        return *q;
-    }
-    void Push(std::shared_ptr<Texture2D::DecodeJob> job) {
-        std::lock_guard lock(mutex_);
-        jobs_.push_back(std::move(job));
-        if (!started_) {
-            started_ = true;
-            std::thread([this] { Work(); }).detach();
-        }
-        wake_.notify_one();
-    }
-
-private:
-    void Work() {
-        for (;;) {
-            std::shared_ptr<Texture2D::DecodeJob> job;
-            {
-                std::unique_lock lock(mutex_);
-                wake_.wait(lock, [&] { return !jobs_.empty(); });
-                job = std::move(jobs_.front());
-                jobs_.pop_front();
-            }
-            {
-                std::lock_guard lock(job->mutex);
-                if (job->state != Texture2D::DecodeJob::State::Queued) continue;  // taken over
-                job->state = Texture2D::DecodeJob::State::Running;
-            }
-            job->Run();
-        }
-    }
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<std::shared_ptr<Texture2D::DecodeJob>> jobs_;
-    bool started_ = false;
-};
-
-}  // namespace
-
-void Texture2D::SetDecodeAhead(bool on) { gDecodeAhead = on; }
-bool Texture2D::DecodeAhead() { return gDecodeAhead; }
+void Texture2D::SetDecodeAhead(bool on) { BackgroundWork::SetEnabled(on); }
+bool Texture2D::DecodeAhead() { return BackgroundWork::Enabled(); }
 
 Texture2D::~Texture2D() {
-    // A decode in flight finishes into the job, which the worker still holds.
-    if (job_) {
-        std::lock_guard lock(job_->mutex);
-        if (job_->state == DecodeJob::State::Queued) job_->state = DecodeJob::State::Taken;
-    }
+    if (job_) job_->work->Cancel();
 }
 
 Texture2D::Texture2D(int width, int height)
@@ -175,14 +108,16 @@ std::shared_ptr<Texture2D> Texture2D::LoadDeferred(const std::filesystem::path& 
     t->deferredPath_ = path;
     t->sourcePath_ = path;
     t->name = path.stem().string();
-    if (gDecodeAhead) {
-        t->job_ = std::make_shared<DecodeJob>();
-        t->job_->path = path;
-        t->job_->width = w;
-        t->job_->height = h;
-        DecodeQueue::Get().Push(t->job_);
-    }
     return t;
+}
+
+void Texture2D::StartDecoding() {
+    if (deferredPath_.empty() || job_ || !BackgroundWork::Enabled()) return;
+    job_ = std::make_shared<DecodeJob>();
+    job_->result = std::make_shared<DecodeJob::Result>();
+    job_->work = BackgroundWork::Queue([path = deferredPath_, w = width_, h = height_, out = job_->result] {
+        out->ok = DecodeFile(path, w, h, out->pixels);
+    });
 }
 
 void Texture2D::DecodeDeferred() const {
@@ -191,17 +126,12 @@ void Texture2D::DecodeDeferred() const {
     bool ok = false;
     bool mine = true;
     if (const std::shared_ptr<DecodeJob> job = std::move(job_)) {
-        std::unique_lock lock(job->mutex);
-        if (job->state == DecodeJob::State::Queued) {
-            job->state = DecodeJob::State::Taken;  // the worker skips it
-        } else {
-            job->done.wait(lock, [&] { return job->state == DecodeJob::State::Done; });
-            pixels_ = std::move(job->pixels);
-            ok = job->ok;
-            mine = false;
-        }
+        mine = !job->work->Finish();
+        pixels_ = std::move(job->result->pixels);
+        ok = job->result->ok;
+    } else {
+        ok = DecodeFile(path, width_, height_, pixels_);
     }
-    if (mine) ok = DecodeFile(path, width_, height_, pixels_);
     if (!ok) {
         Log::Error("Texture2D: '" + path.string() + "' could not be decoded; it reads transparent");
         pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);

@@ -33,13 +33,16 @@ public:
     // damaged at that point logs once and reads transparent.
     static std::shared_ptr<Texture2D> LoadDeferred(const std::filesystem::path& path);
     // When on (the windowed game turns it on before it loads anything), a
-    // deferred file starts decoding at once on a background thread, in load
-    // order, so that the pixels are ready by the time the first frame needs
-    // them; whoever needs them first still gets them at once (it takes the
-    // work over, or waits for the part already done). Off by default: headless
-    // runs never draw and keep no pixels.
+    // deferred file asked for with StartDecoding decodes in the background
+    // (BackgroundWork, which this switches), in the order asked, so that the
+    // pixels are ready by the time the first frame needs them. Off by default:
+    // headless runs never draw and keep no pixels.
     static void SetDecodeAhead(bool on);
     static bool DecodeAhead();
+    // Queues the decoding of a deferred file that is not decoded yet (while
+    // decoding ahead is on; else nothing). For what the first frames draw:
+    // pictures decoded long before they are drawn only take memory.
+    void StartDecoding();
 
     std::string name = "Texture";
     FilterMode filterMode = FilterMode::Bilinear;

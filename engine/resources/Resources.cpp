@@ -16,14 +16,22 @@ std::optional<std::filesystem::path>& Override() {
     return root;
 }
 
+std::filesystem::path BasePath() {
+    std::filesystem::path p;
+    if (char* base = SDL_GetBasePath()) {
+        p = base;
+        SDL_free(base);
+    }
+    return p;
+}
+
 std::filesystem::path DefaultRoot() {
     if (const char* env = std::getenv("CRUSHLINE_ASSETS"); env && *env) return env;
-    if (char* base = SDL_GetBasePath()) {
-        std::filesystem::path p = std::filesystem::path(base) / "assets";
-        SDL_free(base);
-        std::error_code ec;
-        if (std::filesystem::is_directory(p, ec)) return p;
-    }
+    std::error_code ec;
+    if (const std::filesystem::path base = BasePath(); !base.empty())
+        if (std::filesystem::is_directory(base / "assets", ec)) return base / "assets";
+    if (const std::filesystem::path installed = Resources::InstalledDir(); !installed.empty())
+        return installed / "assets";
 #ifdef CRUSHLINE_ASSET_DIR
     return CRUSHLINE_ASSET_DIR;
 #else
@@ -82,6 +90,19 @@ std::filesystem::path Resources::AssetRoot() {
 }
 
 void Resources::SetAssetRoot(const std::filesystem::path& root) { Override() = root; }
+
+std::filesystem::path Resources::InstalledDir() {
+    static const std::filesystem::path dir = [] {
+        const std::filesystem::path base = BasePath();
+        if (base.empty()) return std::filesystem::path();
+        // SDL's base path ends with a separator: its parent is the folder itself.
+        const std::filesystem::path share =
+            (base.parent_path().parent_path() / "share" / "games" / "crushline").lexically_normal();
+        std::error_code ec;
+        return std::filesystem::is_directory(share / "assets", ec) ? share : std::filesystem::path();
+    }();
+    return dir;
+}
 
 bool Resources::IsSafeName(const std::string& relative) {
     const std::filesystem::path rel(relative);

@@ -68,8 +68,14 @@ private:
 
 class Resources {
 public:
-    // The folder assets are looked up in.
+    // The folder assets are looked up in: $CRUSHLINE_ASSETS, else "assets"
+    // beside the binary (a build tree), else the installed game's
+    // share/games/crushline/assets (see InstalledDir), else the build's own.
     static std::filesystem::path AssetRoot();
+    // share/games/crushline beside the binary's own folder (the binary in
+    // <prefix>/games) when the game runs installed; empty otherwise. Relative
+    // to the binary, so a build tree never picks up an installed copy.
+    static std::filesystem::path InstalledDir();
     static void SetAssetRoot(const std::filesystem::path& root);
     // AssetRoot() / relative, when that file exists. Names with ".." or an
     // absolute path are refused: asset names come from data files.

@@ -15,8 +15,8 @@ struct Collision;
 
 class Behaviour : public Component {
 public:
-    Behaviour() = default;
-    Behaviour(const Behaviour& other) : Component(other) {}
+    Behaviour() { behaviour_ = true; }
+    Behaviour(const Behaviour& other) : Component(other) { behaviour_ = true; }
     ~Behaviour() override = default;
 
     // Behaviours with a lower order run earlier in each phase; same order keeps

@@ -42,10 +42,15 @@ public:
     bool isActiveAndEnabled() const;
 
     bool IsAwake() const { return awake_; }
+    // A Behaviour (which takes the frame and contact callbacks): asked per
+    // contact and per step, so it is a flag, not a cast.
+    bool IsBehaviour() const { return behaviour_; }
     // Destroy was called and the end of the frame has not come yet.
     bool IsDestroyPending() const { return destroyPending_; }
 
 protected:
+    bool behaviour_ = false;  // set by Behaviour
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void OnDisable() {}

@@ -52,8 +52,6 @@ std::shared_ptr<SpriteCollection> SpriteCollection::Load(const std::string& name
     }
     collection->name_ = name;
     cache.emplace(name, collection);
-    // A game that draws starts reading the picture now, in the background.
-    if (Texture2D::DecodeAhead()) collection->texture();
     return collection;
 }
 
@@ -233,6 +231,10 @@ std::shared_ptr<Texture2D> SpriteCollection::texture() {
     if (texture_) texture_->name = name_;
     textureFailed_ = !texture_;
     return texture_;
+}
+
+void SpriteCollection::StartDecoding() {
+    if (const auto& t = texture()) t->StartDecoding();
 }
 
 std::shared_ptr<Material> SpriteCollection::material() {

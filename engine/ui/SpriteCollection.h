@@ -65,6 +65,9 @@ public:
     std::shared_ptr<Texture2D> texture();
     // The material every sprite of this atlas shares (unlit, alpha blended);
     // sprites tint through vertex colours so they can share it.
+    // Starts decoding the atlas picture in the background when the game decodes
+    // ahead (Texture2D::StartDecoding).
+    void StartDecoding();
     std::shared_ptr<Material> material();
 
 private:

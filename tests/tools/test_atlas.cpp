@@ -121,7 +121,11 @@ TEST(SpriteAtlas, EveryAtlasParsesAndMatchesItsImage) {
         EXPECT_EQ(a.pngWidth, a.width);
         EXPECT_EQ(a.pngHeight, a.height);
         EXPECT_TRUE(PowerOfTwo(a.width) && a.width <= 4096) << a.width;
-        EXPECT_TRUE(PowerOfTwo(a.height) && a.height <= 4096) << a.height;
+        // Cut below the lowest sprite: no more than a few empty rows.
+        EXPECT_TRUE(a.height % 4 == 0 && a.height <= 4096) << a.height;
+        int lowest = 0;
+        for (const auto& s : a.sprites) lowest = std::max(lowest, s.y + s.h);
+        EXPECT_LE(a.height, lowest + kApron + 4);
         EXPECT_FALSE(a.sprites.empty());
     }
 }

@@ -77,7 +77,10 @@ TEST(TextureDeferred, DecodedAheadAndReleasedPicturesReadTheSame) {
 
     eng::Texture2D::SetDecodeAhead(true);
     std::vector<std::shared_ptr<eng::Texture2D>> many;
-    for (int i = 0; i < 8; ++i) many.push_back(eng::Texture2D::LoadDeferred(png));
+    for (int i = 0; i < 8; ++i) {
+        many.push_back(eng::Texture2D::LoadDeferred(png));
+        many.back()->StartDecoding();
+    }
     eng::Texture2D::SetDecodeAhead(false);
     many.resize(4);  // some go before the worker reaches them
     for (const auto& t : many) {

@@ -12,12 +12,14 @@
 
 #include <cstdlib>
 
-// zlib deflates the PNG data several times faster than stb's own encoder.
-static unsigned char* AtlasDeflate(unsigned char* data, int len, int* outLen, int quality) {
+// zlib deflates the PNG data several times faster than stb's own encoder. The
+// level is per thread (the writers run side by side): see WritePng.
+static thread_local int gDeflateLevel = 9;
+static unsigned char* AtlasDeflate(unsigned char* data, int len, int* outLen, int /*quality*/) {
     uLongf size = compressBound(static_cast<uLong>(len));
     auto* out = static_cast<unsigned char*>(std::malloc(size));
     if (!out) return nullptr;
-    if (compress2(out, &size, data, static_cast<uLong>(len), std::clamp(quality, 1, 9)) != Z_OK) {
+    if (compress2(out, &size, data, static_cast<uLong>(len), gDeflateLevel) != Z_OK) {
         std::free(out);
         return nullptr;
     }
@@ -48,10 +50,16 @@ void ReplaceWith(const fs::path& tmp, const fs::path& path) {
 
 }  // namespace
 
-void WritePng(const fs::path& path, int w, int h, const std::vector<uint8_t>& rgba) {
-    // Level 6 packs nearly as small as the default and is much quicker on big sheets.
-    stbi_write_png_compression_level = 6;
-    stbi_write_force_png_filter = 2;  // "up": the quickest here and packs the flat art best
+void WritePng(const fs::path& path, int w, int h, const std::vector<uint8_t>& rgba, bool best) {
+    // What ships (the atlases, the icon) gets the smallest lossless file: the
+    // best filter for each row and zlib's best level. The contact sheet, only
+    // ever looked at, is written quickly.
+#ifdef ATLAS_HAVE_ZLIB
+    gDeflateLevel = best ? 9 : 6;
+#else
+    stbi_write_png_compression_level = best ? 9 : 6;
+#endif
+    stbi_write_force_png_filter = 2;  // "up": packs the flat art best (every writer sets the same)
     const fs::path tmp = path.string() + ".tmp";
     if (!stbi_write_png(tmp.string().c_str(), w, h, 4, rgba.data(), w * 4)) {
         std::error_code ec;
@@ -62,7 +70,7 @@ void WritePng(const fs::path& path, int w, int h, const std::vector<uint8_t>& rg
 }
 
 void WriteAtlas(const fs::path& dir, const AtlasImage& atlas) {
-    WritePng(dir / (atlas.name + ".png"), atlas.width, atlas.height, atlas.rgba);
+    WritePng(dir / (atlas.name + ".png"), atlas.width, atlas.height, atlas.rgba, /*best=*/true);
 
     // One sprite per line: small, and a diff of two runs reads sprite by sprite.
     std::string text = "{\"image\": " + nlohmann::json(atlas.name + ".png").dump() + ", \"width\": " +
@@ -174,7 +182,7 @@ void WriteContactSheet(const fs::path& path, const std::vector<SheetEntry>& entr
             }
         }
     }
-    WritePng(path, sheet.w, sheet.h, sheet.px);
+    WritePng(path, sheet.w, sheet.h, sheet.px, /*best=*/false);
 
     if (pageDir.empty()) return;
     fs::create_directories(pageDir);
@@ -183,7 +191,7 @@ void WriteContactSheet(const fs::path& path, const std::vector<SheetEntry>& entr
         const int h = std::min(pageH, sheet.h - page * pageH);
         std::vector<uint8_t> px(sheet.px.begin() + static_cast<long>(page) * pageH * sheet.w * 4,
                                 sheet.px.begin() + (static_cast<long>(page) * pageH + h) * sheet.w * 4);
-        WritePng(pageDir / ("contact_sheet_" + std::to_string(page) + ".png"), sheet.w, h, px);
+        WritePng(pageDir / ("contact_sheet_" + std::to_string(page) + ".png"), sheet.w, h, px, /*best=*/false);
     }
 }
 

@@ -20,7 +20,8 @@ namespace atlasgen {
 
 // Throws std::runtime_error naming the file on a write failure. Files are written
 // beside their final name and renamed into place, so a broken run leaves the old ones.
-void WritePng(const std::filesystem::path& path, int w, int h, const std::vector<uint8_t>& rgba);
+// `best`: the smallest file (what ships), else a quick one.
+void WritePng(const std::filesystem::path& path, int w, int h, const std::vector<uint8_t>& rgba, bool best);
 void WriteAtlas(const std::filesystem::path& dir, const AtlasImage& atlas);
 
 struct SheetEntry {

@@ -71,6 +71,13 @@ AtlasImage Pack(const std::string& name, const std::vector<DrawnSprite>& sprites
                                  std::to_string(kMaxAtlasSide));
     }
 
+    // The packer fills from the top: rows below the lowest sprite are cut off
+    // (to a multiple of 4), since every row costs decoding, uploading and memory
+    // in the game. GL ES 3 takes any texture size.
+    int used = 0;
+    for (const auto& r : rects) used = std::max(used, r.y + r.h);
+    chosen.h = std::min(chosen.h, (used + 3) / 4 * 4);
+
     AtlasImage out;
     out.name = name;
     out.width = chosen.w;

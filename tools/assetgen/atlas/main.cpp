@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "tools/assetgen/atlas/AppIcon.h"
 #include "tools/assetgen/atlas/Catalog.h"
 #include "tools/assetgen/atlas/Font.h"
 #include "tools/assetgen/atlas/Output.h"
@@ -133,6 +134,9 @@ int Run(int argc, char** argv) {
                     std::to_string(atlas.sprites.size()) + " sprites";
     });
     for (const auto& line : report) std::printf("assetgen_atlas: %s\n", line.c_str());
+    // The desktop icon, beside the atlases' folder.
+    fs::create_directories(outDir.parent_path() / "icons");
+    WriteAppIcon(outDir.parent_path() / "icons" / "crushline.png");
 
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::printf("assetgen_atlas: %zu sprites in %zu atlases, %.0f ms\n", defs.size(), order.size(), ms);

@@ -1,6 +1,8 @@
-// assetgen_sounds OUTDIR: writes every sound clip of the game as a 16-bit mono
-// 44.1 kHz WAV file, named by the game's clip lists. Deterministic; runs in a
-// fraction of a second.
+// assetgen_sounds OUTDIR: writes every sound clip of the game as a mono 44.1 kHz
+// Ogg Vorbis file (quality 3: about a tenth of the WAV size, and clean for
+// these synthesised sounds), named by the game's clip lists. The same build
+// gives the same files (the encoder's stream serial is fixed).
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -10,47 +12,84 @@
 #include <string_view>
 #include <system_error>
 
+#include <vorbis/vorbisenc.h>
+
 #include "Clips.h"
 #include "game/core/AudioManagerClips.h"
 
 namespace {
 
-void Put16(std::ofstream& o, uint16_t v) {
-    const char b[2] = {static_cast<char>(v & 0xff), static_cast<char>(v >> 8)};
-    o.write(b, 2);
-}
-void Put32(std::ofstream& o, uint32_t v) {
-    for (int i = 0; i < 4; ++i) o.put(static_cast<char>((v >> (8 * i)) & 0xff));
+constexpr float kQuality = 0.3f;
+
+void WritePages(std::ofstream& o, ogg_stream_state& os, bool flush) {
+    ogg_page page;
+    while (flush ? ogg_stream_flush(&os, &page) : ogg_stream_pageout(&os, &page)) {
+        o.write(reinterpret_cast<const char*>(page.header), page.header_len);
+        o.write(reinterpret_cast<const char*>(page.body), page.body_len);
+    }
 }
 
 // Writes next to the target and renames, so a reader never sees half a file.
-bool WriteWav(const std::filesystem::path& file, const snd::Buffer& samples) {
+bool WriteVorbis(const std::filesystem::path& file, const snd::Buffer& samples) {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     const std::filesystem::path tmp = file.string() + ".tmp";
+    bool ok = true;
     {
         std::ofstream o(tmp, std::ios::binary | std::ios::trunc);
         if (!o) return false;
-        const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
-        o.write("RIFF", 4);
-        Put32(o, 36 + dataBytes);
-        o.write("WAVE", 4);
-        o.write("fmt ", 4);
-        Put32(o, 16);
-        Put16(o, 1);  // PCM
-        Put16(o, 1);  // mono
-        Put32(o, snd::kRate);
-        Put32(o, snd::kRate * 2);
-        Put16(o, 2);
-        Put16(o, 16);
-        o.write("data", 4);
-        Put32(o, dataBytes);
-        for (float s : samples) {
-            const long v = std::lround(std::fmax(-1.0f, std::fmin(1.0f, s)) * 32767.0f);
-            Put16(o, static_cast<uint16_t>(static_cast<int16_t>(v)));
+        vorbis_info vi;
+        vorbis_info_init(&vi);
+        if (vorbis_encode_init_vbr(&vi, 1, snd::kRate, kQuality) != 0) {
+            vorbis_info_clear(&vi);
+            return false;
         }
-        if (!o) return false;
+        vorbis_comment vc;
+        vorbis_comment_init(&vc);
+        vorbis_dsp_state vd;
+        vorbis_analysis_init(&vd, &vi);
+        vorbis_block vb;
+        vorbis_block_init(&vd, &vb);
+        ogg_stream_state os;
+        ogg_stream_init(&os, 1);
+        ogg_packet header, comments, codebooks;
+        vorbis_analysis_headerout(&vd, &vc, &header, &comments, &codebooks);
+        ogg_stream_packetin(&os, &header);
+        ogg_stream_packetin(&os, &comments);
+        ogg_stream_packetin(&os, &codebooks);
+        WritePages(o, os, /*flush=*/true);
+
+        constexpr size_t kChunk = 4096;
+        // Chunks of samples, then one empty write: the end of the stream.
+        for (size_t at = 0;; at += kChunk) {
+            const size_t n = at < samples.size() ? std::min(kChunk, samples.size() - at) : 0;
+            if (n == 0) {
+                vorbis_analysis_wrote(&vd, 0);  // the end of the stream
+            } else {
+                float** buffer = vorbis_analysis_buffer(&vd, static_cast<int>(n));
+                for (size_t i = 0; i < n; ++i) buffer[0][i] = std::fmax(-1.0f, std::fmin(1.0f, samples[at + i]));
+                vorbis_analysis_wrote(&vd, static_cast<int>(n));
+            }
+            while (vorbis_analysis_blockout(&vd, &vb) == 1) {
+                vorbis_analysis(&vb, nullptr);
+                vorbis_bitrate_addblock(&vb);
+                ogg_packet packet;
+                while (vorbis_bitrate_flushpacket(&vd, &packet)) {
+                    ogg_stream_packetin(&os, &packet);
+                    WritePages(o, os, /*flush=*/false);
+                }
+            }
+            if (n == 0) break;
+        }
+        WritePages(o, os, /*flush=*/true);
+        ogg_stream_clear(&os);
+        vorbis_block_clear(&vb);
+        vorbis_dsp_clear(&vd);
+        vorbis_comment_clear(&vc);
+        vorbis_info_clear(&vi);
+        ok = static_cast<bool>(o);
     }
+    if (!ok) return false;
     std::filesystem::rename(tmp, file, ec);
     return !ec;
 }
@@ -64,8 +103,10 @@ bool WriteAll(const std::filesystem::path& dir, std::string_view folder, const N
         return false;
     }
     for (size_t i = 0; i < names.size(); ++i) {
-        const std::filesystem::path file = dir / (std::string(folder) + std::string(names[i]) + ".wav");
-        if (!WriteWav(file, clips[i])) {
+        const std::filesystem::path file = dir / (std::string(folder) + std::string(names[i]) + ".ogg");
+        std::error_code gone;
+        std::filesystem::remove(std::filesystem::path(file).replace_extension(".wav"), gone);  // from older builds
+        if (!WriteVorbis(file, clips[i])) {
             std::fprintf(stderr, "assetgen_sounds: cannot write %s\n", file.string().c_str());
             return false;
         }
