@@ -1,6 +1,7 @@
 #include "content/flow/FlowScenes.h"
 
 #include "content/bonus/BonusContent.h"
+#include "content/carwash/CarWashContent.h"
 #include "content/rewards/SkinShop.h"
 #include "content/stage/Catalogues.h"
 #include "content/stage/StageContent.h"
@@ -17,7 +18,6 @@
 #include "engine/scene/World.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
-#include "game/carwash/MetaGameScene.h"
 #include "game/core/AudioManager.h"
 #include "game/core/PinchinPinchOut.h"
 #include "game/core/TouchHelper.h"
@@ -365,7 +365,7 @@ GameObject* BuildMainGame(Transform* parent) {
 
     rewards::BuildSkinShop(MakeScreen<game::SkinSelectScene>(root->transform(), "SkinSelectScene"));
     MakeScreen<game::MiniGameScene>(root->transform(), "MiniGameScene");
-    MakeScreen<game::MetaGameScene>(root->transform(), "MetaGameScene");
+    content::carwash::BuildCarWashShop(root->transform());
     return root;
 }
 

@@ -44,4 +44,23 @@ Quaternion AngleAxis(float degrees, const Vector3& axis) {
     return glm::angleAxis(degrees * Mathf::Deg2Rad, glm::normalize(axis));
 }
 
+Quaternion LookRotation(const Vector3& forward, const Vector3& up) {
+    const float fl = glm::length(forward);
+    if (fl < 1e-8f) return Quaternion(1, 0, 0, 0);
+    const Vector3 f = forward / fl;
+    Vector3 r = glm::cross(up, f);
+    const float rl = glm::length(r);
+    if (rl < 1e-8f) return Quaternion(1, 0, 0, 0);
+    r /= rl;
+    const Vector3 u = glm::cross(f, r);
+    return glm::normalize(glm::quat_cast(glm::mat3(r, u, f)));
+}
+
+Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) {
+    Quaternion to = b;
+    // The short way round: q and -q are the same turn.
+    if (glm::dot(a, b) < 0) to = -b;
+    return glm::normalize(glm::slerp(a, to, Mathf::Clamp01(t)));
+}
+
 }  // namespace eng

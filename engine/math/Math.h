@@ -82,5 +82,10 @@ Quaternion EulerToQuat(const Vector3& degrees);
 // Euler degrees of a rotation, each in [0, 360).
 Vector3 QuatToEuler(const Quaternion& q);
 Quaternion AngleAxis(float degrees, const Vector3& axis);
+// The rotation that turns +Z toward `forward` with +Y as near `up` as it can be.
+// A zero `forward`, or one along `up`, answers no rotation.
+Quaternion LookRotation(const Vector3& forward, const Vector3& up = {0, 1, 0});
+// Spherical interpolation the short way round; t is clamped to 0..1.
+Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
 
 }  // namespace eng

@@ -272,6 +272,15 @@ void PhysicsWorld::Step(float seconds) {
         b.stepVelocity = FromBt(body.getLinearVelocity());
     }
 
+    // A trigger pair's contact points must be found afresh each step. Bullet keeps
+    // contact points from step to step and only refreshes their depth along the
+    // normal they were found with, so a body that slides on through a turned box
+    // trigger seems to sink ever deeper into it and never leaves it.
+    for (int i = 0, n = m.dispatcher.getNumManifolds(); i < n; ++i) {
+        btPersistentManifold* pm = m.dispatcher.getManifoldByIndexInternal(i);
+        if (pm->getBody0()->hasContactResponse() && pm->getBody1()->hasContactResponse()) continue;
+        pm->clearManifold();
+    }
     m.dynamics->stepSimulation(seconds, 0);
     m.Pull();
     m.syncedStamp = Transform::ChangeStamp();

@@ -17,6 +17,7 @@
 #include "game/rewards/RewardTreasureManager.h"
 #include "game/rewards/Roulette.h"
 #include "game/save/GameSaveData.h"
+#include "game/save/MetaGameSaveData.h"
 #include "game/stage/MainScene.h"
 #include "game/stage/RankStars.h"
 #include "game/stage/ResultCoin.h"
@@ -67,11 +68,10 @@ int ResultManager::StarsFor(int clearType) {
     }
 }
 
-// The car-wash shop's save keys; its own save-data class takes these over once
-// the shop is built.
+// Neither write saves by itself: the result's own saves carry them to the disk.
 void ResultManager::AdvanceShopDay() {
-    eng::Prefs::SetInt("NUMBER_OF_REMAINING_CUSTOMERS", 5);
-    eng::Prefs::SetInt("IN_GAME_DAYS", eng::Prefs::GetInt("IN_GAME_DAYS", 1) + 1);
+    MetaGameSaveData::ResetNumberOfRemainingCustomers();
+    MetaGameSaveData::PassInGameDays();
 }
 
 void ResultManager::Awake() {

@@ -290,3 +290,34 @@ TEST_F(TriggerTest, IgnoredLayersNeitherReportNorCollide) {
 }
 
 }  // namespace
+
+// A car rolling on through a long washer trigger, the trigger turned any way:
+// it enters when its front meets the trigger and leaves once its rear is out.
+TEST_F(TriggerTest, ABodySlidingThroughATurnedTriggerLeavesItWhenItsRearIsOut) {
+    int n = 0;
+    for (float yaw : {0.0f, -45.0f, 30.0f, 90.0f}) {
+        SCOPED_TRACE(yaw);
+        log.clear();
+        GameObject* frame = GameObject::Create("frame");
+        frame->transform()->SetPosition({100.0f * n++, 0, 0});
+        frame->transform()->SetEulerAngles({0, yaw, 0});
+        BoxCollider* zone = Box("zone", {0, 0, 0}, {2.2f, 2, 3.6f}, true, Body::None, frame->transform());
+        zone->transform()->SetLocalPosition({0, 1, 0});
+        BoxCollider* car = Box("car", {0, 0, 0}, {1.6f, 1.4f, 3}, false, Body::Kinematic, frame->transform());
+        car->transform()->SetLocalPosition({0, 0.7f, -4});
+        float enteredAt = 99, leftAt = 99;
+        for (int i = 0; i < 120; ++i) {
+            car->transform()->SetLocalPosition(car->transform()->LocalPosition() + Vector3(0, 0, 0.1f));
+            Step();
+            const float z = car->transform()->LocalPosition().z;
+            if (Count("car trigger-enter zone") == 1 && enteredAt == 99) enteredAt = z;
+            if (Count("car trigger-exit zone") == 1 && leftAt == 99) leftAt = z;
+        }
+        // Front at -1.8 and rear at 1.8, within a step.
+        EXPECT_NEAR(enteredAt, -3.3f, 0.11f);
+        EXPECT_NEAR(leftAt, 3.3f, 0.11f);
+        EXPECT_EQ(Count("car trigger-exit zone"), 1);
+        Destroy(frame);
+        Frames(1);
+    }
+}

@@ -1,0 +1,43 @@
+// The car-wash shop in the content scene: its 3D stage (floor, walls, lanes,
+// washers, stations, the character and the customers' templates) seen by its
+// own orthographic camera, and its interface (meta points, the day's gauge,
+// signs, arrows, bubbles, confetti, the joystick), all wired to the shop's
+// screen controller. Built from content/data/carwash.json.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Transform.h"
+
+namespace game {
+class CarWashCar;
+class MetaCharacter;
+class MetaCustomerManager;
+class MetaGameScene;
+class MetaSpeechBubble;
+}  // namespace game
+
+namespace content::carwash {
+
+struct ShopLayout;
+
+void BuildCarWashShop(eng::Transform* contentRoot);
+
+// Parts of the build, each in its own file. The stage's root is turned by the
+// layout's heading; places are on its floor plan.
+void BuildShopWorld(game::MetaGameScene* scene, eng::Transform* stage, const ShopLayout& layout);
+void BuildShopLanes(eng::Transform* stage, const ShopLayout& layout);
+// One template per car colour of the layout.
+std::vector<game::CarWashCar*> BuildCarTemplates(const ShopLayout& layout);
+game::MetaCharacter* BuildShopCharacter(eng::Transform* stage, const ShopLayout& layout);
+game::MetaCustomerManager* BuildShopCustomers(eng::Transform* stage, const ShopLayout& layout);
+void BuildShopInterface(game::MetaGameScene* scene, game::MetaCharacter* chara, game::MetaCustomerManager* customers,
+                        const ShopLayout& layout);
+
+// A speech bubble (hidden) under an interface parent.
+game::MetaSpeechBubble* MakeSpeechBubble(const char* name, eng::Transform* parent);
+
+// A place of the floor plan at a height.
+inline eng::Vector3 OnFloor(eng::Vector2 p, float y = 0) { return {p.x, y, p.y}; }
+
+}  // namespace content::carwash

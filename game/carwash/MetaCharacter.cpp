@@ -1,0 +1,236 @@
+#include "game/carwash/MetaCharacter.h"
+
+#include <string>
+
+#include <cstdio>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/SettingsStore.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Tween.h"
+#include "game/carwash/CarWashManager.h"
+#include "game/carwash/MetaCarWashButton.h"
+#include "game/carwash/MetaCharacterAnimation.h"
+#include "game/carwash/MetaCustomerManager.h"
+#include "game/carwash/MetaGameScene.h"
+#include "game/carwash/MetaRegister.h"
+#include "game/carwash/MetaStageManager.h"
+#include "game/carwash/MetaUIManager.h"
+#include "game/core/PinchinPinchOut.h"
+#include "game/flow/CommonUIManager.h"
+#include "game/save/MetaGameParameters.h"
+#include "game/save/MetaGameSaveData.h"
+#include "game/ui/MaskBar.h"
+#include "game/util/CalcManager.h"
+
+namespace game {
+
+namespace {
+const eng::Vector3 kUp{0, 1, 0};
+}
+
+eng::Vector2 MetaCharacter::JoystickDirection() const {
+    const eng::FloatingJoystick* j = joystick.Get();
+    return j && j->isActiveAndEnabled() ? j->Direction() : eng::Vector2(0, 0);
+}
+
+bool MetaCharacter::IsOpenDialog() {
+    const CommonUIManager* common = eng::FindObjectOfType<CommonUIManager>();
+    return common && common->IsOpenOptionDialog();
+}
+
+bool MetaCharacter::IsPinching() {
+    const PinchinPinchOut* pinch = eng::FindObjectOfType<PinchinPinchOut>();
+    return pinch && pinch->CheckPichInOut();
+}
+
+void MetaCharacter::OnEnable() {
+    SingletonCustom::OnEnable();
+    transform()->SetLocalPosition({0, 0, 0});
+    if (eng::Rigidbody* body = rigidbody.Get()) body->SetVelocity({0, 0, 0});
+    if (MetaStageManager* stage = MetaStageManager::Instance()) stage->MoveCamera(1);
+    if (MetaCharacterAnimation* anim = charaAnimation.Get()) anim->Idle();
+    isCarryGoods_ = false;
+    SetActionBarFill(0);
+    actionTimeCount = 0;
+    isReadyAction = true;
+    payments_ = 0;
+    ShowActionBar(false);
+    if (eng::Transform* arrow = tutorialArrow.Get()) arrow->gameObject()->SetActive(false);
+}
+
+void MetaCharacter::PlayIdleAnimation() {
+    MetaCharacterAnimation* anim = charaAnimation.Get();
+    if (!anim) return;
+    if (isCarryGoods_)
+        anim->CarryIdle();
+    else
+        anim->Idle();
+}
+
+void MetaCharacter::PlayWalkAndRunAnimation() {
+    MetaCharacterAnimation* anim = charaAnimation.Get();
+    if (!anim || IsPinching()) return;
+    if (isCarryGoods_)
+        anim->CarryWalkAndRun();
+    else
+        anim->WalkAndRun();
+}
+
+void MetaCharacter::PlayActionAnimation() {
+    if (state_ != IDLE && state_ != WALK_AND_RUN) return;
+    if (MetaCharacterAnimation* anim = charaAnimation.Get()) anim->Action();
+}
+
+void MetaCharacter::SwtichCarryGoodsAnimation() {
+    switch (state_) {
+        case IDLE:
+        case CARRY_IDLE: PlayIdleAnimation(); break;
+        case WALK_AND_RUN:
+        case CARRY_WALK_AND_RUN: PlayWalkAndRunAnimation(); break;
+        case ACTION: break;
+    }
+}
+
+void MetaCharacter::LookTarget(const eng::Transform* _target, float _time) {
+    if (!_target) return;
+    eng::Vector3 forward = transform()->Forward();
+    eng::Vector3 toward = _target->Position() - transform()->Position();
+    forward.y = toward.y = 0;
+    const float a = CalcManager::SignedAngle(forward, toward, kUp);
+    const float y = transform()->LocalEulerAngles().y;
+    eng::Tween::LocalRotate(transform(), eng::Vector3(0, y + a, 0), _time).SetEase(eng::Ease::OutQuad);
+}
+
+void MetaCharacter::ShowActionBar(bool show) {
+    if (eng::GameObject* bar = actionBarRoot.Get()) bar->SetActive(show);
+}
+
+bool MetaCharacter::IsActionBarShown() const { return actionBarRoot && actionBarRoot->activeSelf(); }
+
+void MetaCharacter::SetActionBarFill(float fill) {
+    const eng::SlicedSprite* bar = actionBar.Get();
+    SetMaskBarFill(actionBarMask.Get(), bar ? bar->Dimensions().x * bar->GetScale().x : 0.0f, fill);
+}
+
+bool MetaCharacter::UpdateActionBar(float _maxTime, const std::function<void()>& _completeCallback) {
+    ShowActionBar(true);
+    actionTimeCount += eng::Time::DeltaTime();
+    const float f = _maxTime > 0 ? actionTimeCount / _maxTime : 1.0f;
+    SetActionBarFill(f);
+    if (f < 1.0f || !_completeCallback) return false;
+    _completeCallback();
+    actionTimeCount = 0;
+    ShowActionBar(false);
+    return true;
+}
+
+void MetaCharacter::Update() {
+    eng::GameObject* stick = joystick ? joystick->gameObject() : nullptr;
+    const MetaUIManager* ui = MetaUIManager::Instance();
+    const bool dimmed = ui && ui->tutorialFadeObj && ui->tutorialFadeObj->activeSelf();
+    if (IsOpenDialog() || dimmed) {
+        if (stick) stick->SetActive(false);
+        if (eng::Rigidbody* body = rigidbody.Get()) body->SetVelocity({0, 0, 0});
+        return;
+    }
+    if (stick) stick->SetActive(true);
+    if (state_ != ACTION) {
+        if (glm::length(JoystickDirection()) > 0.1f)
+            PlayWalkAndRunAnimation();
+        else
+            PlayIdleAnimation();
+    }
+    if (actionBarRoot && actionBarAnchor) MetaUIManager::PlaceOverStage(actionBarRoot->transform(), actionBarAnchor->Position());
+}
+
+void MetaCharacter::FixedUpdate() {
+    if (IsOpenDialog()) return;
+    eng::Rigidbody* body = rigidbody.Get();
+    if (!body) return;
+    if ((state_ != WALK_AND_RUN && state_ != CARRY_WALK_AND_RUN) || IsPinching()) {
+        body->SetVelocity({0, 0, 0});
+        return;
+    }
+    const eng::Vector2 stick = JoystickDirection();
+    const eng::Quaternion turn = eng::AngleAxis(MOVE_TURN_DEGREES, kUp);
+    body->SetVelocity(turn * eng::Vector3(stick.x * moveSpeed, 0, stick.y * moveSpeed));
+    const eng::Vector3 heading = turn * eng::Vector3(stick.x, 0, stick.y);
+    if (glm::length(heading) > 1e-6f)
+        transform()->SetRotation(eng::Slerp(transform()->Rotation(), eng::LookRotation(heading, kUp), 0.4f));
+}
+
+void MetaCharacter::OnTriggerEnter(eng::Collider*) { actionTimeCount = 0; }
+
+void MetaCharacter::OnTriggerExit(eng::Collider*) {
+    isReadyAction = true;
+    ShowActionBar(false);
+}
+
+void MetaCharacter::OnTriggerStay(eng::Collider* other) {
+    if (!other || !isReadyAction || IsOpenDialog()) return;
+    Zone(other->gameObject()->tag(), other->transform());
+}
+
+void MetaCharacter::Zone(const std::string& tag, eng::Transform*) {
+    static const std::string kButton = "MetaCarWashButton_";
+    if (tag.size() == kButton.size() + 1 && tag.compare(0, kButton.size(), kButton) == 0) {
+        const int no = tag.back() - '0';
+        if (no < 0 || no > 2) return;
+        const CarWashManager* m = CarWashManager::Instance();
+        // From employment level no + 1 an employee presses this button.
+        if (isCarryGoods_ || state_ != IDLE || MetaGameSaveData::GetEmploymentLevel() > no || !m || !m->CheckSwitchOn(no))
+            return;
+        UpdateActionBar(BUTTON_ACTION_TIME, [this, no] { PressWasherButton(no); });
+        return;
+    }
+    if (tag == "MetaCarWashRegister") {
+        const CarWashManager* m = CarWashManager::Instance();
+        const MetaCustomerManager* customers = MetaCustomerManager::Instance();
+        // From employment level 4 a cashier takes the payments.
+        if (isCarryGoods_ || state_ != IDLE || MetaGameSaveData::GetEmploymentLevel() > 3 || !m ||
+            m->carWaitTime <= CASH_WAIT_TIME || !customers || !customers->IsReadyCarWashPayment())
+            return;
+        UpdateActionBar(REGISTER_ACTION_TIME, [this] { CarWashPayment(); });
+    }
+}
+
+void MetaCharacter::CarWashPayment() {
+    CarWashManager* lanes = CarWashManager::Instance();
+    MetaCustomerManager* customers = MetaCustomerManager::Instance();
+    if (!lanes || !customers) return;
+    // The wash paid, the customer sent to the car and one customer fewer today
+    // are one event: saved together or not at all.
+    eng::Prefs::Transaction payment;
+    const int lane = lanes->CashRegister();
+    if (MetaCharacterAnimation* anim = charaAnimation.Get()) anim->Action();
+    const int quality = MetaGameSaveData::GetCarWashQualityLevel();
+    if (MetaGameScene* scene = MetaGameScene::Instance()) scene->AddMetaPoint(MetaGameParameters::CarWashPrice(quality));
+    char multiplier[16];
+    std::snprintf(multiplier, sizeof multiplier, "%g", MetaGameParameters::CarWashQualityMultiplier(quality));
+    eng::Log::Info("[会計]　洗車代：" + std::to_string(MetaGameParameters::DEFAULT_WASH_COMPLETE_PRICE) + "、質：x" + multiplier);
+    customers->PaymentCarWash(lane);
+    payments_++;
+    MetaStageManager* stage = MetaStageManager::Instance();
+    if (MetaRegister* reg = stage ? stage->carWashRegister.Get() : nullptr) {
+        LookTarget(reg->transform(), LOOK_TIME);
+        reg->PlayBilEffect();
+    }
+    if (MetaGameSaveData::GetNumberOfRemainingCustomers() <= 0)
+        if (MetaUIManager* ui = MetaUIManager::Instance()) ui->PlayConfettiEffect();
+}
+
+void MetaCharacter::PressWasherButton(int no) {
+    eng::Log::Info("ボタン_" + std::to_string(no) + " 押した");
+    if (CarWashManager* m = CarWashManager::Instance()) m->SwitchOn(no);
+    if (MetaCharacterAnimation* anim = charaAnimation.Get()) anim->Action();
+    MetaStageManager* stage = MetaStageManager::Instance();
+    if (MetaCarWashButton* button = stage ? stage->WasherButton(no) : nullptr) {
+        LookTarget(button->transform(), LOOK_TIME);
+        button->PlayPushEffect();
+    }
+}
+
+}  // namespace game

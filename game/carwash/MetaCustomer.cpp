@@ -1,0 +1,227 @@
+#include "game/carwash/MetaCustomer.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
+#include "game/carwash/CarWashManager.h"
+#include "game/carwash/MetaCustomerAnimation.h"
+#include "game/carwash/MetaCustomerManager.h"
+#include "game/carwash/MetaRandom.h"
+#include "game/carwash/MetaSpeechBubble.h"
+#include "game/carwash/MetaUIManager.h"
+
+namespace game {
+
+namespace {
+
+const eng::Vector3 kUp{0, 1, 0};
+
+// How fast the customer's walk looks (the animator's move_speed) by where it goes.
+constexpr float kStrollSpeed = 0.5f;
+constexpr float kQueueSpeed = 0.8f;
+constexpr float kLeaveSpeed[3] = {0.5f, 0.75f, 1.0f};
+constexpr float kFadeInTime = 0.5f;
+
+MetaCustomerManager* Manager() { return MetaCustomerManager::Instance(); }
+
+}  // namespace
+
+MetaSpeechBubble* MetaCustomer::Bubble() const {
+    MetaCustomerManager* m = Manager();
+    return m && carWashCustomerNo_ >= 0 ? m->SpeechBubble(carWashCustomerNo_) : nullptr;
+}
+
+void MetaCustomer::SetState(StateType _state) {
+    prevState_ = currentState_;
+    currentState_ = _state;
+}
+
+void MetaCustomer::SetRandomWaitingTime(bool _isSit) {
+    waitingTimeCount = 0;
+    waitingTime = _isSit ? MetaRandom::Range(minSitWaitingTime, maxSitWaitingTime)
+                         : MetaRandom::Range(minWaitingTime, maxWaitingTime);
+}
+
+void MetaCustomer::DropGoods() { isCarryGoods_ = false; }
+
+void MetaCustomer::Init() {
+    eng::Log::Info("客の初期化");
+    if (rootObj) rootObj->SetActive(false);
+    // Each customer fades in on its own: its renderers get materials of their own.
+    std::vector<eng::Ref<eng::MeshRenderer>> renderers = bodyRenderers;
+    for (auto& r : renderers)
+        if (r) {
+            auto m = r->material();
+            m->renderQueue = eng::RenderQueue::Transparent;
+            m->color.a = 0;
+        }
+    // On the body, so that the walks' own tweens (on the customer) leave it running.
+    eng::Tween::Value(rootObj ? rootObj.Get() : gameObject(), 0, 1, kFadeInTime,
+                      [renderers](float a) {
+                          for (auto& r : renderers)
+                              if (r) r->material()->color.a = a;
+                      })
+        .OnComplete([renderers] {
+            // Opaque again once it is all there.
+            for (auto& r : renderers)
+                if (r) r->material()->renderQueue = eng::RenderQueue::Geometry;
+        });
+    if (rootObj) rootObj->SetActive(true);
+    if (MetaCustomerAnimation* anim = customerAnimation.Get()) {
+        anim->SetMoveSpeed(0);
+        anim->Idle();
+    }
+    DropGoods();
+    waitingTimeCount = 9999;
+    for (auto& head : headObjects)
+        if (head) head->SetActive(false);
+    if (!headObjects.empty())
+        if (auto& head = headObjects[MetaRandom::Range(0, static_cast<int>(headObjects.size()))]) head->SetActive(true);
+    if (MetaSpeechBubble* b = Bubble()) b->Show(MetaSpeechBubble::CAR_WASH_WAITING);
+}
+
+void MetaCustomer::Rotate(const eng::Vector3& _targetPos, float _interpolationValue) {
+    eng::Vector3 d = _targetPos - transform()->Position();
+    if (glm::dot(d, d) < 1e-10f) return;
+    d.y = 0;
+    if (glm::dot(d, d) < 1e-10f) return;
+    transform()->SetRotation(eng::Slerp(transform()->Rotation(), eng::LookRotation(d, kUp), _interpolationValue));
+}
+
+void MetaCustomer::WalkTo(const eng::Transform* target, float secondsPerUnit, float moveSpeed, std::function<void()> arrived) {
+    eng::Tween::Kill(gameObject());
+    if (!target) return;
+    const eng::Vector3 to = target->Position();
+    const eng::Vector3 from = transform()->Position();
+    const float distance = glm::length(to - from);
+    const eng::Vector3 d = distance < 1e-5f ? eng::Vector3(0) : (to - from) / distance;
+    if (MetaCustomerAnimation* anim = customerAnimation.Get()) anim->SetMoveSpeed(moveSpeed);
+    const eng::Ref<MetaCustomer> self = this;
+    eng::Tween::Move(transform(), to, distance * secondsPerUnit)
+        .OnUpdate([self, to] {
+            if (MetaCustomer* c = self.Get()) c->Rotate(to, 0.9f);
+        })
+        .OnComplete([self, d, arrived] {
+            MetaCustomer* c = self.Get();
+            if (!c) return;
+            c->Rotate(c->transform()->Position() + 0.1f * d, 1.0f);
+            if (MetaCustomerAnimation* anim = c->customerAnimation.Get()) anim->SetMoveSpeed(0);
+            if (arrived) arrived();
+        });
+}
+
+void MetaCustomer::MoveWaitingPos(bool _isCreate) {
+    MetaCustomerManager* m = Manager();
+    if (!m) return;
+    waitingTimeCount = 0;
+    if (MetaCustomerAnimation* anim = customerAnimation.Get()) anim->WalkAndRun();
+    DropGoods();
+    SetState(WAITING);
+    const int old = waitingPosNo;
+    int spot = -1;
+    eng::Transform* target = m->GetRandomEmptyWaitingPosAnchor(&spot);
+    if (!target) {
+        // Nowhere to go: stay put until a spot frees up.
+        eng::Log::Warning("待つ場所がない");
+        if (MetaCustomerAnimation* anim = customerAnimation.Get()) anim->Idle();
+        return;
+    }
+    waitingPosNo = spot;
+    if (!_isCreate && GetPrevState() != BUYING_GOODS && old >= 0) m->AddEmptyWaitingPosAnchor(old);
+    const bool sit = m->IsSitPos(spot);
+    const eng::Ref<eng::Transform> seat = target;
+    const eng::Ref<MetaCustomer> self = this;
+    WalkTo(target, MetaRandom::Range(0.7f, 1.0f), kStrollSpeed, [self, sit, seat] {
+        MetaCustomer* c = self.Get();
+        if (!c) return;
+        MetaCustomerAnimation* anim = c->customerAnimation.Get();
+        if (sit && seat) {
+            c->Rotate(c->transform()->Position() + 0.1f * seat->Forward(), 1.0f);
+            if (anim) anim->Sit();
+        } else if (anim) {
+            anim->Idle();
+        }
+        c->SetRandomWaitingTime(sit);
+    });
+}
+
+void MetaCustomer::MoveCarWashRegister(int _no) {
+    MetaCustomerManager* m = Manager();
+    if (!m) return;
+    lineNo_ = _no;
+    if (MetaCustomerAnimation* anim = customerAnimation.Get()) anim->WalkAndRun();
+    DropGoods();
+    SetState(CHECKING_CAR_WASH);
+    if (GetPrevState() == WAITING && waitingPosNo >= 0) {
+        m->AddEmptyWaitingPosAnchor(waitingPosNo);
+        waitingPosNo = -1;
+    }
+    const eng::Ref<MetaCustomer> self = this;
+    WalkTo(m->CarWashRegisterAnchor(_no), CAR_WASH_REGISTER_WALK, kQueueSpeed, [self] {
+        if (MetaCustomer* c = self.Get())
+            if (MetaCustomerAnimation* anim = c->customerAnimation.Get()) anim->Idle();
+    });
+}
+
+void MetaCustomer::Leave(int _laneNo) {
+    MetaCustomerManager* m = Manager();
+    if (MetaSpeechBubble* b = Bubble()) b->Show(MetaSpeechBubble::CAR_WASH_COMPLETE);
+    MetaCustomerAnimation* anim = customerAnimation.Get();
+    if (anim) {
+        anim->SetMoveSpeed(kLeaveSpeed[std::clamp(_laneNo, 0, 2)]);
+        anim->WalkAndRun();
+    }
+    DropGoods();
+    eng::Tween::Kill(gameObject());
+    const float y = transform()->LocalEulerAngles().y;
+    eng::Tween::LocalRotate(transform(), eng::Vector3(0, y - 90, 0), 0.1f).SetEase(eng::Ease::OutQuad);
+    eng::Transform* car = m ? m->LeaveAnchor(_laneNo) : nullptr;
+    const eng::Ref<MetaCustomer> self = this;
+    auto gone = [self] {
+        MetaCustomer* c = self.Get();
+        if (!c) return;
+        if (MetaSpeechBubble* b = c->Bubble()) b->Hide();
+        eng::Destroy(c->gameObject());
+    };
+    if (!car) {
+        gone();
+        return;
+    }
+    eng::Tween::Move(transform(), car->Position(), leaveTime).OnComplete(gone);
+}
+
+void MetaCustomer::EndWaitingStay() {
+    eng::Tween::Kill(gameObject());
+    // Whether a goods customer goes shopping instead is the goods shop's rule.
+    MoveWaitingPos(false);
+}
+
+void MetaCustomer::Update() {
+    MetaCustomerManager* m = Manager();
+    CarWashManager* lanes = CarWashManager::Instance();
+    if (!m || !lanes) return;
+    const bool settled = animState_ == IDLE || animState_ == SIT;
+    if (currentState_ == WAITING && settled && !m->waitingEmptySpaceNoList.empty()) {
+        waitingTimeCount += eng::Time::DeltaTime();
+        if (waitingTimeCount >= waitingTime) EndWaitingStay();
+    } else {
+        waitingTimeCount = 0;
+    }
+
+    if (isCarWashCustomer_ && currentState_ == WAITING && (animState_ == WALK_AND_RUN || (settled && waitingTimeCount > 0)) &&
+        lanes->CheckCashRegister() && static_cast<int>(m->carWashCustomerList.size()) < lanes->CheckCashNum())
+        m->MoveCarWashRegister();
+
+    if (MetaSpeechBubble* b = Bubble()) {
+        if (speechBubbleAnchor) MetaUIManager::PlaceOverStage(b->transform(), speechBubbleAnchor->Position());
+        if (currentState_ != LEAVE) {
+            const bool front = lineNo_ == 0 && currentState_ == CHECKING_CAR_WASH && lanes->CheckCashRegister();
+            const auto type = front ? MetaSpeechBubble::REGISTER : MetaSpeechBubble::CAR_WASH_WAITING;
+            if (b->ShownType() != type || !b->IsShow()) b->Show(type);
+        }
+    }
+}
+
+}  // namespace game
