@@ -23,6 +23,7 @@
 #include "engine/render/Texture.h"
 #include "game/debug/AutoPlayer.h"
 #include "game/debug/DebugManager.h"
+#include "game/debug/DebugOverlay.h"
 #include "game/flow/TitleScene.h"
 
 namespace {
@@ -95,7 +96,10 @@ int main(int argc, char** argv) {
         ->check(kWholeNumber);
     cli.add_option("--seed", seed, "Seed of the random draws (default 1)")->check(kWholeNumber);
     cli.add_option("--data-dir", dataDir, "Folder of the save store (default: the platform's save folder)");
-    cli.add_flag("--debug", debug, "Enable development keys and debug controls");
+    cli.add_flag("--debug", debug,
+                 "Enable development keys and debug controls: F3 the debug overlay (frame time, draw calls, objects, "
+                 "physics, tweens, memory, log), F4 drawing aids (colliders, then ray casts), F5 ten more objects on "
+                 "the belt, F6 a thousand more idle behaviours, F7 no more stress");
     cli.add_option("--window", windowSize, "Window size in pixels, e.g. 450x800 (the default, portrait)")
         ->check(kWindowSize)
         ->excludes(headlessFlag);
@@ -125,8 +129,7 @@ int main(int argc, char** argv) {
         ->excludes("--config")
         ->excludes("--set")
         ->excludes("--frames")
-        ->excludes("--window")
-        ->excludes("--screenshot");
+        ->excludes("--window");
     cli.set_version_flag("--version", std::string("crushline ") + content::kGameVersion);
     cli.add_flag("--timings", timings,
                  "Print each start-up phase, when the title first takes a tap and the frame figures at the end");
@@ -204,6 +207,8 @@ int main(int argc, char** argv) {
         options.windowWidth = replay->header.screenWidth;
         options.windowHeight = replay->header.screenHeight;
         options.replay = replay;
+        // A screenshot of a replay is of its last frame.
+        if (!screenshot.empty()) options.screenshotFrames = static_cast<int64_t>(replay->frames.size());
     }
     std::filesystem::path autoplayDir;
     if (autoplay >= 0) {
@@ -225,6 +230,7 @@ int main(int argc, char** argv) {
 
     eng::Application app(options);
     game::DebugManager::SetDebug(debug);
+    if (debug) game::DebugOverlay::Install(app.world());
     if (!recordFile.empty() && !app.IsRecording()) {
         std::fprintf(stderr, "crushline: --record: %s\n", app.RecordError().c_str());
         return 2;

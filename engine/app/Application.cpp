@@ -24,10 +24,13 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/time/WallClock.h"
+#include "engine/tween/TweenService.h"
+#include "engine/ui/DebugDraw.h"
 
 namespace eng {
 
@@ -97,7 +100,10 @@ Application::~Application() {
     recorder_.reset();
     replayer_.reset();
     world_.reset();
-    if (window_) Device::CloseHaptics();
+    if (window_) {
+        Device::CloseHaptics();
+        DebugDraw::SetEnabled(false);
+    }
     window_.reset();
     if (Prefs::Current() == store_.get()) Prefs::SetCurrent(nullptr);
     store_.reset();
@@ -132,6 +138,7 @@ bool Application::Boot(const std::string& firstScene) {
         h.screenHeight = Screen::Height();
         h.clock = WallClock::SystemNow();
         h.utcOffset = WallClock::SystemUtcOffset();
+        h.vibration = Device::SupportsVibration();
         h.settings = Settings::All();
         h.store = store_->Entries();
         recorder_->Begin(*world_, h);
@@ -139,11 +146,32 @@ bool Application::Boot(const std::string& firstScene) {
     if (replayer_) {
         const RecordingHeader& h = options_.replay->header;
         Screen::SetSize(h.screenWidth, h.screenHeight);
+        Device::SetSupportsVibration(h.vibration);
         replayer_->Begin(*world_);
     }
     const bool ok = world_->LoadSceneNow(firstScene);
     Timings::Mark("first scene built");
     return ok;
+}
+
+EngineStats Application::Stats() const {
+    EngineStats s;
+    s.frameMs = lastFrameMs_;
+    if (window_) {
+        s.renderMs = lastRenderMs_;
+        s.drawCalls = window_->renderer().stats().drawCalls;
+        s.triangles = window_->renderer().stats().triangles;
+    }
+    s.objects = ObjectDB::LiveCount();
+    s.behaviours = world_->BehaviourCount();
+    if (const auto* physics = world_->GetService<PhysicsWorld>()) {
+        s.colliders = physics->ColliderCount();
+        s.bodies = physics->BodyCount();
+        s.contacts = physics->TouchingPairCount();
+    }
+    if (const auto* tweens = world_->GetService<TweenService>()) s.tweens = tweens->RunningCount();
+    s.tasks = world_->RunningTaskCount();
+    return s;
 }
 
 const ReplayResult* Application::replayResult() const { return replayer_ ? &replayer_->result() : nullptr; }
@@ -168,7 +196,9 @@ void Application::StepFrame(float dt) {
     } else if (recorder_) {
         recorder_->BeforeFrame();
     }
+    const auto t0 = std::chrono::steady_clock::now();
     world_->Frame(dt);
+    lastFrameMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     framesRun_++;
     ServeCaptureRequest();
     if (recorder_) recorder_->AfterFrame(dt, *world_, *store_);
@@ -253,7 +283,11 @@ bool Application::OpenWindow(std::string* error) {
         const auto t0 = std::chrono::steady_clock::now();
         window_->renderer().Render();
         lastRenderMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        // The debug drawing goes over the frame and counts in none of its figures.
+        const DebugDraw* debug = DebugDraw::Current();
+        if (const Mesh* m = debug ? debug->mesh() : nullptr) window_->renderer().DrawScreenMesh(*m, *debug->material());
     });
+    DebugDraw::SetEnabled(true);
     return true;
 }
 

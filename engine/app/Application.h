@@ -57,6 +57,21 @@ struct AppOptions {
 class WindowBackend;
 enum class WindowEvent;
 
+// What the debug overlay shows of the engine, as of the last frame.
+struct EngineStats {
+    double frameMs = 0;   // the frame's work (update and drawing), without the wait for the next one
+    double renderMs = 0;  // of which drawing on the CPU; 0 without a window
+    int drawCalls = 0;    // of the last drawn frame
+    int triangles = 0;
+    size_t objects = 0;  // scene objects and components alive
+    size_t behaviours = 0;
+    size_t colliders = 0;
+    size_t bodies = 0;
+    size_t contacts = 0;  // touching pairs
+    int tweens = 0;
+    size_t tasks = 0;
+};
+
 class Application {
 public:
     explicit Application(AppOptions options);
@@ -86,6 +101,8 @@ public:
     // written (`RecordError()` says why).
     bool IsRecording() const { return recorder_ != nullptr; }
     const std::string& RecordError() const { return recordError_; }
+    EngineStats Stats() const;
+
     // The replay's verdict so far (Status::Running until the run stops).
     const ReplayResult* replayResult() const;
 
@@ -145,6 +162,7 @@ private:
     std::unique_ptr<RunRecorder> recorder_;
     std::unique_ptr<RunReplayer> replayer_;
     std::string recordError_;
+    double lastFrameMs_ = 0;
 };
 
 // Installs the engine services (tweens, ...) into a world. The application does

@@ -212,6 +212,7 @@ void RecordingWriter::WriteHeader(const RecordingHeader& h) {
     PutInt(o, h.clock);
     o.append(",\"utc_offset\":");
     PutInt(o, h.utcOffset);
+    o.append(h.vibration ? ",\"vibration\":true" : ",\"vibration\":false");
     o.append(",\"settings\":{");
     bool first = true;
     for (const auto& [k, v] : h.settings) {
@@ -457,6 +458,11 @@ void ReadHeader(const Json& j, RecordingHeader& h) {
     if (h.screenWidth < 1 || h.screenHeight < 1) throw Bad{"the screen must be at least 1 x 1"};
     h.clock = Int(Field(j, "clock"), "\"clock\"");
     h.utcOffset = static_cast<int>(Int(Field(j, "utc_offset"), "\"utc_offset\""));
+    // Recordings made before it was kept: a device without vibration.
+    if (auto it = j.find("vibration"); it != j.end()) {
+        if (!it->is_boolean()) throw Bad{"\"vibration\" must be true or false"};
+        h.vibration = it->get<bool>();
+    }
     const Json& settings = Field(j, "settings");
     if (!settings.is_object()) throw Bad{"\"settings\" must be an object"};
     for (const auto& [k, v] : settings.items()) h.settings[k] = Str(v, "a setting");

@@ -7,7 +7,7 @@
 //
 // Line 1, the header:
 //   {"crushline_recording":1,"version":"0.1.0","seed":1,"debug":false,
-//    "scene":"Scene_Loading","screen":[450,800],"clock":1767225600,"utc_offset":3600,
+//    "scene":"Scene_Loading","screen":[450,800],"clock":1767225600,"utc_offset":3600,"vibration":false,
 //    "settings":{"fixed_stages":"true",...},
 //    "store":[["HAVE_POINT","int",500],["PREF_TREASURE_GAUGE","float",0.5],
 //             ["PREF_PLAYER_NAME","string","Ann"],...]}
@@ -62,6 +62,7 @@ struct RecordingHeader {
     int screenHeight = 0;
     int64_t clock = 0;  // seconds since the epoch when the run began
     int utcOffset = 0;  // seconds east of UTC
+    bool vibration = false;  // the device could vibrate (the vibration switch's default)
     std::map<std::string, std::string> settings;
     std::vector<PrefEntry> store;  // sorted by key
 };

@@ -4,6 +4,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/PublisherSdk.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/DebugDraw.h"
 #include "engine/ui/UIService.h"
 
 namespace eng {
@@ -14,6 +15,7 @@ void InstallEngineServices(World& world) {
     InstallPhysics(world);
     InstallTweens(world);
     InstallUI(world);
+    InstallDebugDraw(world);
     AudioSystem::Install(world);
     world.AddService(std::make_unique<PublisherSdk>(world));
 }

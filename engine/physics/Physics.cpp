@@ -110,9 +110,29 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit* hit, float maxDistance, u
     const btVector3 from = ToBt(ray.origin), to = ToBt(ray.origin + dir * length);
     RayCallback cb(impl_.get(), layerMask, HitsTriggers(*this, triggers), false);
     impl_->dynamics->rayTest(from, to, cb);
-    if (!cb.best.proxy) return false;
-    if (hit) *hit = MakeHit(cb.best, ray.origin, dir, length);
+    if (!cb.best.proxy) {
+        if (logRays_) LogRay(ray.origin, dir, length, nullptr);
+        return false;
+    }
+    const RaycastHit h = MakeHit(cb.best, ray.origin, dir, length);
+    if (logRays_) LogRay(ray.origin, dir, length, &h);
+    if (hit) *hit = h;
     return true;
+}
+
+void PhysicsWorld::SetRayLogEnabled(bool on) {
+    logRays_ = on;
+    if (!on) rayLog_.clear();
+}
+
+void PhysicsWorld::LogRay(const Vector3& from, const Vector3& dir, float length, const RaycastHit* nearest) {
+    LoggedRay r;
+    r.from = from;
+    r.hit = nearest != nullptr;
+    r.to = nearest ? nearest->point : from + dir * std::min(length, 100.0f);
+    r.frame = world_.time().frameCount;
+    rayLog_.push_back(r);
+    if (rayLog_.size() > kRayLogSize) rayLog_.pop_front();
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, uint32_t layerMask,
@@ -137,6 +157,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
         return a.distance != b.distance ? a.distance < b.distance
                                         : a.collider.Id().index < b.collider.Id().index;
     });
+    if (logRays_) LogRay(ray.origin, dir, length, out.empty() ? nullptr : &out.front());
     return out;
 }
 

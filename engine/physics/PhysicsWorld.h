@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -64,6 +65,17 @@ public:
     size_t BodyCount() const;
     size_t TouchingPairCount() const;
 
+    // The last ray casts, for the debug drawing; kept only while switched on.
+    struct LoggedRay {
+        Vector3 from{0, 0, 0};
+        Vector3 to{0, 0, 0};  // the nearest hit, or as far as the ray went (at most 100 units)
+        bool hit = false;
+        uint64_t frame = 0;  // the world's frame count when it was cast
+    };
+    static constexpr size_t kRayLogSize = 64;
+    void SetRayLogEnabled(bool on);
+    const std::deque<LoggedRay>& RayLog() const { return rayLog_; }
+
     // Called by the components.
     void AddCollider(Collider* c);
     void RemoveCollider(Collider* c);
@@ -77,6 +89,9 @@ private:
     World& world_;
     std::unique_ptr<Impl> impl_;
     bool queriesHitTriggers_ = true;
+    bool logRays_ = false;
+    std::deque<LoggedRay> rayLog_;
+    void LogRay(const Vector3& from, const Vector3& dir, float length, const RaycastHit* nearest);
 };
 
 // Adds the physics service and its fixed-step system to a world.

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <map>
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/Log.h"
@@ -664,6 +665,29 @@ void Renderer::Render() {
         r.gpu.Evict(r.frame);
         r.EvictBatches();
     }
+}
+
+void Renderer::DrawScreenMesh(const Mesh& mesh, const Material& material) {
+    Impl& r = *impl_;
+    int uploads = 0;
+    GpuMesh& g = r.gpu.MeshFor(mesh, r.frame, uploads);
+    if (g.indexCount == 0) return;
+    const int w = Screen::Width(), h = Screen::Height();
+    r.gl.Viewport(0, 0, w, h);
+    r.gl.Disable(GL_DEPTH_TEST);
+    r.UseMaterial(material, Matrix4(1.0f));
+    const Program& p = r.ProgramFor(material);
+    const Matrix4 pixels = glm::ortho(0.0f, static_cast<float>(w), 0.0f, static_cast<float>(h), -1.0f, 1.0f);
+    r.gl.UniformMatrix4fv(p.mvp, 1, GL_FALSE, glm::value_ptr(pixels));
+    r.SetCull(0);
+    if (r.bound.vao != g.vao) {
+        r.gl.BindVertexArray(g.vao);
+        r.bound.vao = g.vao;
+    }
+    r.gl.DrawElements(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr);
+    r.gl.Enable(GL_DEPTH_TEST);
+    r.gl.BindVertexArray(0);
+    r.bound.vao = 0;
 }
 
 std::vector<uint8_t> Renderer::ReadPixels(int x, int y, int width, int height) {

@@ -16,6 +16,9 @@
 
 namespace eng {
 
+class Material;
+class Mesh;
+
 struct RenderStats {
     int cameras = 0;
     int drawCalls = 0;
@@ -35,6 +38,10 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     void Render();
+    // Draws `mesh` over the whole drawable after the cameras: its vertices are
+    // pixels from the lower left, depth and culling are off, and it counts in no
+    // stats (the debug drawing of engine/ui/DebugDraw).
+    void DrawScreenMesh(const Mesh& mesh, const Material& material);
     // Reads the framebuffer back: RGBA8 rows, bottom first. Empty on failure.
     std::vector<uint8_t> ReadPixels(int x, int y, int width, int height);
     // Waits for the GPU (benchmarks, screenshots).

@@ -302,6 +302,13 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent, bool pr
     return raw;
 }
 
+size_t World::BehaviourCount() const {
+    size_t n = pendingBehaviours_.size();
+    for (const Behaviour* b : behaviours_)
+        if (b) n++;
+    return n;
+}
+
 GameObject* World::FindRoot(std::string_view name) const {
     for (const auto& go : objects_)
         if (go && !go->prefab_ && !go->destroyPending_ && !go->transform_->Parent() && go->name_ == name)

@@ -60,6 +60,8 @@ public:
     void DestroyImmediate(Object* object);
     void DontDestroyOnLoad(GameObject* object);
     size_t ObjectCount() const;
+    // Enabled behaviours that get their frame calls (the debug overlay shows it).
+    size_t BehaviourCount() const;
 
     // First active, live component of type T, in creation order.
     template <class T>

@@ -44,6 +44,19 @@ std::shared_ptr<Font> Font::Default() {
     return font;
 }
 
+std::shared_ptr<Font> Font::Monospace() {
+    static std::shared_ptr<Font> font;
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        const std::filesystem::path dir(kDejaVu);
+        std::string error;
+        font = Load(dir / "DejaVuSansMono.ttf", dir / "DejaVuSansMono-Bold.ttf", {}, {}, &error);
+        if (!font) font = Default();
+    }
+    return font;
+}
+
 std::shared_ptr<Font> Font::Load(const std::filesystem::path& regular, const std::filesystem::path& bold,
                                  const std::filesystem::path& italic, const std::filesystem::path& boldItalic,
                                  std::string* error) {

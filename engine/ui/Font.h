@@ -40,6 +40,9 @@ public:
     // DejaVu Sans with its bold and oblique faces, loaded once; null (logged)
     // when the font files are not installed.
     static std::shared_ptr<Font> Default();
+    // DejaVu Sans Mono, for read-outs whose figures should not jump about (the
+    // debug overlay); the default font when it is not installed.
+    static std::shared_ptr<Font> Monospace();
     // A font from TrueType files. The style faces are optional: a missing one is
     // drawn by slanting or emboldening the regular face.
     static std::shared_ptr<Font> Load(const std::filesystem::path& regular, const std::filesystem::path& bold = {},

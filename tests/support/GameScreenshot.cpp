@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/World.h"
+#include "engine/ui/DebugDraw.h"
 #include "support/GameBoot.h"
 #include "support/OffscreenWindow.h"
 
@@ -53,6 +54,9 @@ void GameScreenshotTest::BootToTitle() {
 
 Shot GameScreenshotTest::Render(const char* keepAs) {
     window_->renderer().Render();
+    // What the debug drawing was asked for (nothing unless a test switched it on).
+    if (const eng::DebugDraw* d = eng::DebugDraw::Current(); d && d->mesh())
+        window_->renderer().DrawScreenMesh(*d->mesh(), *d->material());
     Shot s;
     s.px = window_->ReadPixels(s.w, s.h);
     if (const char* dir = std::getenv("CRUSHLINE_SHOT_DIR"); dir && *dir)

@@ -79,6 +79,7 @@ TEST(Recording, WhatIsWrittenReadsBackExactly) {
     h.screenHeight = 960;
     h.clock = 1767225600;
     h.utcOffset = -18000;
+    h.vibration = true;
     h.settings = {{"privacy_policy_url", "https://x.example/p?a=\"b\""}, {"fixed_stages", "false"}};
     PrefEntry f;
     f.key = "GAUGE";
@@ -144,6 +145,7 @@ TEST(Recording, WhatIsWrittenReadsBackExactly) {
     EXPECT_EQ(r->header.screenHeight, 960);
     EXPECT_EQ(r->header.clock, h.clock);
     EXPECT_EQ(r->header.utcOffset, h.utcOffset);
+    EXPECT_TRUE(r->header.vibration);
     EXPECT_EQ(r->header.settings, h.settings);
     EXPECT_EQ(r->header.store, h.store);
 
@@ -173,7 +175,7 @@ TEST(Recording, WhatIsWrittenReadsBackExactly) {
 TEST(Recording, DamagedFilesAreRefusedWithTheLineThatIsWrong) {
     const std::string header =
         R"({"crushline_recording":1,"version":"0.1.0","seed":1,"debug":false,"scene":"S","screen":[450,800],)"
-        R"("clock":0,"utc_offset":0,"settings":{},"store":[]})"
+        R"("clock":0,"utc_offset":0,"vibration":false,"settings":{},"store":[]})"
         "\n";
     struct Case {
         const char* name;
