@@ -97,7 +97,8 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", seed, "Seed of the random draws (default 1)")->check(kWholeNumber);
     cli.add_option("--data-dir", dataDir, "Folder of the save store (default: the platform's save folder)");
     cli.add_flag("--debug", debug,
-                 "Enable development keys and debug controls: F3 the debug overlay (frame time, draw calls, objects, "
+                 "Enable development keys and debug controls: the DEBUG button on the title (A/B test, delete all "
+                 "data, enter the level, the video-recording switches), F3 the debug overlay (frame time, draw calls, objects, "
                  "physics, tweens, memory, log), F4 drawing aids (colliders, then ray casts), F5 ten more objects on "
                  "the belt, F6 a thousand more idle behaviours, F7 no more stress");
     cli.add_option("--window", windowSize, "Window size in pixels, e.g. 450x800 (the default, portrait)")

@@ -5,6 +5,7 @@
 #include "content/rewards/SkinShop.h"
 #include "content/stage/Catalogues.h"
 #include "content/stage/StageContent.h"
+#include "content/debug/DebugTools.h"
 #include "content/ui/Widgets.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -340,9 +341,10 @@ GameObject* BuildMainGame(Transform* parent) {
                            if (auto* t = self.Get()) t->ClickPlayButton();
                        })->gameObject();
     KeepToEdge(play, ScreenEdge::Bottom);
-    KeepToEdge(MakeSprite("TapToStart", "tap_to_start_English", {0, -330, 0}, titleRoot->transform(), 10, 0.8f)
-                   ->gameObject(),
-               ScreenEdge::Bottom);
+    GameObject* tapToStart =
+        MakeSprite("TapToStart", "tap_to_start_English", {0, -330, 0}, titleRoot->transform(), 10, 0.8f)->gameObject();
+    KeepToEdge(tapToStart, ScreenEdge::Bottom);
+    title->hideRecordObj = {play, tapToStart};
     // A tap anywhere else on the greeting starts play too: a button over the whole
     // screen behind every control of the title and the stage.
     GameObject* anywhere = GameObject::Create("TapAnywhere", titleRoot->transform());
@@ -357,6 +359,7 @@ GameObject* BuildMainGame(Transform* parent) {
     });
 
     content::bonus::BuildProfilePanel(title, main);
+    content::debug::BuildDebugTools(main, title, root->transform());
 
     content::bonus::BuildDailyBonus(main, root->transform());
     content::bonus::BuildLoginBonus(root->transform());

@@ -2,6 +2,7 @@
 // opens over another (a dialog over a shop) comes before it.
 #include "game/debug/AutoPlayScreen.h"
 #include "game/debug/autoplay/DailyBonusAutoPlay.h"
+#include "game/debug/autoplay/DebugAutoPlay.h"
 #include "game/debug/autoplay/GiftBoxAutoPlay.h"
 #include "game/debug/autoplay/LoginBonusAutoPlay.h"
 #include "game/debug/autoplay/MetaGameAutoPlay.h"
@@ -21,6 +22,7 @@ std::vector<std::shared_ptr<AutoPlayScreen>> MakeAutoPlayScreens() {
     screens.push_back(std::make_shared<GiftBoxAutoPlay>());
     screens.push_back(std::make_shared<TreasureAutoPlay>());
     screens.push_back(std::make_shared<MetaGameAutoPlay>());
+    screens.push_back(std::make_shared<DebugAutoPlay>());
     return screens;
 }
 

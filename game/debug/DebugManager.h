@@ -19,6 +19,12 @@ public:
     static bool IsRecordVideo();
     // "PREF_IS_SHOW_UI" == 1 (absent: 1).
     static bool IsShowUI();
+
+    // The debug menu's switches: each writes its key and saves at once.
+    static void SetRecordVideo(bool on);
+    static void SetShowUI(bool on);
+    // The stage a recording plays ("PREF_DEBUG_OBJECT_NO").
+    static void SetRecordStage(int stageNo);
 };
 
 }  // namespace game

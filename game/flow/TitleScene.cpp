@@ -1,18 +1,22 @@
 #include "game/flow/TitleScene.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/platform/Device.h"
 #include "engine/prefs/SettingsStore.h"
 #include "engine/scene/Texted.h"
 #include "engine/scene/Transform.h"
 #include "game/core/AudioManager.h"
 #include "game/flow/CommonUIManager.h"
 #include "game/core/StateBaseClass.h"
+#include "game/debug/DebugManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LoadingManager.h"
 #include "game/flow/SceneManager.h"
 #include "game/flow/Veltrano.h"
 #include "game/save/GameSaveData.h"
 #include "game/stage/MainScene.h"
+#include "game/ui/DM.h"
 
 namespace game {
 
@@ -51,6 +55,9 @@ bool TitleScene::AcceptsTap() {
 void TitleScene::Show() {
     shown_ = true;
     if (rootObj) rootObj->SetActive(true);
+    const bool footage = DebugManager::IsRecordVideo() && !DebugManager::IsShowUI();
+    for (auto& o : hideRecordObj)
+        if (o) o->SetActive(!footage);
     if (CommonUIManager* common = eng::FindObjectOfType<CommonUIManager>())
         common->SetPointText(GameSaveData::GetHavePoint());
 }
@@ -118,6 +125,37 @@ bool TitleScene::IsProfileShown() const {
 void TitleScene::SetProfileRootActive(bool active) {
     if (!profileObj) return;
     if (eng::Transform* parent = profileObj->transform()->Parent()) parent->gameObject()->SetActive(active);
+}
+
+void TitleScene::ClickDebugABTestButton() {
+    if (!DebugManager::IsDebug()) return;
+    Veltrano* v = eng::FindObjectOfType<Veltrano>();
+    if (!v) return;
+    if (AudioManager* audio = AudioManager::Instance()) audio->SePlay(AudioManager::SE_INDEX::BUTTON_COMMON);
+    const int next = (static_cast<int>(v->GetTestType()) + 1) % (Veltrano::TEST_E + 1);
+    v->SetTestType(static_cast<Veltrano::TEST_TYPE>(next));
+    std::string text = "A/B testing [variant ";
+    text += std::to_string(next);
+    text += "]";
+    if (auto* label = dynamic_cast<eng::Texted*>(debugABtestInfoText.Get())) label->SetText(text);
+    eng::Log::Info(text);
+    if (DM* dm = DM::Instance())
+        dm->OpenDialog({DM::PARAM_LIST::DIALOG_TEXT, text, DM::PARAM_LIST::CALL_BACK, DM::Callback([] {})});
+}
+
+void TitleScene::ClickDebugDeleteDataButton() {
+    if (!DebugManager::IsDebug()) return;
+    if (AudioManager* audio = AudioManager::Instance()) audio->SePlay(AudioManager::SE_INDEX::BUTTON_COMMON);
+    {
+        eng::Prefs::Transaction wipe;
+        eng::Prefs::DeleteAll();
+        eng::Prefs::Save();
+    }
+    eng::Log::Info("データを全て削除");
+    // The game holds what it read at start; only a fresh start sees the empty store.
+    if (DM* dm = DM::Instance())
+        dm->OpenDialog({DM::PARAM_LIST::DIALOG_TEXT, std::string("All data deleted.\nYou need to reboot."),
+                        DM::PARAM_LIST::CALL_BACK, DM::Callback([] { eng::Device::Quit(); })});
 }
 
 }  // namespace game

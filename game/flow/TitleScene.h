@@ -4,6 +4,8 @@
 // player taps once, not once for the greeting and again for the stage.
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/GameObject.h"
 #include "game/core/SingletonCustom.h"
 #include "game/flow/ProfileScript.h"
@@ -18,6 +20,9 @@ public:
     // The profile panel; its parent object is the panel's root.
     eng::Ref<ProfileScript> profileObj;
     eng::Ref<eng::Component> debugABtestInfoText;
+    // The greeting's controls, left out of clean footage (recording with the
+    // interface off); a tap anywhere still starts the level.
+    std::vector<eng::Ref<eng::GameObject>> hideRecordObj;
 
     void Show();
     void Hide();
@@ -35,6 +40,11 @@ public:
     void ClickProfileButton();
     void ClickProfileCloseButton();
     bool IsProfileOpen() const { return IsProfileShown(); }
+    // Debug-only (the debug menu of a --debug run): the next A/B test variant,
+    // named in a dialog; and every stored value deleted, a dialog, then the game
+    // quits.
+    void ClickDebugABTestButton();
+    void ClickDebugDeleteDataButton();
 
 protected:
     void Awake() override;

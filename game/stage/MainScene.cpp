@@ -14,6 +14,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/AudioManager.h"
 #include "game/core/TouchManager.h"
+#include "game/debug/DebugLevelInput.h"
 #include "game/debug/DebugManager.h"
 #include "game/flow/CommonUIManager.h"
 #include "game/flow/GameManager.h"
@@ -178,13 +179,19 @@ void MainScene::Init() {
     ResetRankStars(starSprites);
     SetActive(progressNormalLevelObj, true);
 
-    if (DebugManager::IsRecordVideo() && !DebugManager::IsShowUI()) {
+    // Clean footage: recording with the interface off shows none of the controls.
+    const bool footage = DebugManager::IsRecordVideo() && !DebugManager::IsShowUI();
+    // Shown again at every preparation, so that switching recording off gives it back.
+    if (levelText) levelText->gameObject()->SetActive(!footage);
+    if (footage) {
         if (common) {
             common->SetActiveOptionButton(false);
             common->SetActivePoint(false);
         }
         if (levelText) levelText->gameObject()->SetActive(false);
         if (progressBar) progressBar->gameObject()->SetActive(false);
+        // The bar's frame and star slots too: the bar is not in the footage.
+        SetActive(progressNormalLevelObj, false);
         SetActive(titleObj, false);
     }
 }
@@ -244,7 +251,8 @@ void MainScene::StartGame() {
     StageManager* stage = StageManager::Instance();
     if (stage) stage->isMove = true;
     isCanOperate = true;
-    if (progressBar) progressBar->gameObject()->SetActive(true);
+    // Not in clean footage.
+    if (progressBar) progressBar->gameObject()->SetActive(!DebugManager::IsRecordVideo() || DebugManager::IsShowUI());
     // The way out of a level that is going badly.
     SetActive(retryButton, !DebugManager::IsRecordVideo() || DebugManager::IsShowUI());
     StageData* data = stage ? stage->StageObj() : nullptr;
@@ -473,6 +481,9 @@ void MainScene::DebugKeys() {
         CurrentClearType = PER_100;
         Clear();
     }
+    // The number pad: "Enter the level."
+    if (Input::GetKeyDown(KeyCode::L))
+        if (DebugLevelInput* pad = DebugLevelInput::Instance()) pad->Show();
 }
 
 }  // namespace game

@@ -63,10 +63,12 @@ TEST(ReplayE2E, AnAutoplayRunThroughEveryScreenReplaysIdentical) {
     const auto rec = dir.path() / "run.jsonl";
     const auto data = dir.path() / "data";
     // Enough levels for a boss level, the mini-game offers and what follows the
-    // boss results; every screen player that autoplay has is part of the run.
+    // boss results; every screen player that autoplay has is part of the run, and
+    // in a debug run the debug menu and the number pad are too.
     const Result played =
-        Game("--headless --autoplay 12 --seed 7 --data-dir " + Quote(data) + " --record " + Quote(rec));
+        Game("--headless --debug --autoplay 12 --seed 7 --data-dir " + Quote(data) + " --record " + Quote(rec));
     ASSERT_EQ(played.exit, 0) << played.out;
+    EXPECT_NE(played.out.find("debug: entered level"), std::string::npos) << played.out;
 
     std::string error;
     auto recording = eng::Recording::Read(rec, &error);
