@@ -31,29 +31,23 @@ const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/";
 }  // namespace
 
 std::shared_ptr<Font> Font::Default() {
-    static std::shared_ptr<Font> font;
-    static bool tried = false;
-    if (!tried) {
-        tried = true;
+    static const std::shared_ptr<Font> font = [] {
         const std::filesystem::path dir(kDejaVu);
         std::string error;
-        font = Load(dir / "DejaVuSans.ttf", dir / "DejaVuSans-Bold.ttf", dir / "DejaVuSans-Oblique.ttf",
-                    dir / "DejaVuSans-BoldOblique.ttf", &error);
-        if (!font) Log::Error("interface font: " + error);
-    }
+        auto f = Load(dir / "DejaVuSans.ttf", dir / "DejaVuSans-Bold.ttf", dir / "DejaVuSans-Oblique.ttf",
+                      dir / "DejaVuSans-BoldOblique.ttf", &error);
+        if (!f) Log::Error("interface font: " + error);
+        return f;
+    }();
     return font;
 }
 
 std::shared_ptr<Font> Font::Monospace() {
-    static std::shared_ptr<Font> font;
-    static bool tried = false;
-    if (!tried) {
-        tried = true;
+    static const std::shared_ptr<Font> font = [] {
         const std::filesystem::path dir(kDejaVu);
-        std::string error;
-        font = Load(dir / "DejaVuSansMono.ttf", dir / "DejaVuSansMono-Bold.ttf", {}, {}, &error);
-        if (!font) font = Default();
-    }
+        auto f = Load(dir / "DejaVuSansMono.ttf", dir / "DejaVuSansMono-Bold.ttf");
+        return f ? f : Default();
+    }();
     return font;
 }
 

@@ -6,7 +6,6 @@
 // and give them back.
 #include <gtest/gtest.h>
 
-#include "content/GameContent.h"
 #include "engine/input/InputScript.h"
 #include "engine/scene/Texted.h"
 #include "engine/scene/Transform.h"
@@ -22,6 +21,7 @@
 #include "game/save/GameSaveData.h"
 #include "game/stage/MainScene.h"
 #include "game/ui/DM.h"
+#include "support/GameBoot.h"
 #include "support/Headless.h"
 
 using namespace game;
@@ -43,15 +43,8 @@ protected:
         o.debug = debug;
         app = std::make_unique<eng::Application>(o);
         DebugManager::SetDebug(debug);
-        content::RegisterGameContent();
-        ASSERT_TRUE(app->Boot(content::kBootScene));
-        ASSERT_TRUE(app->RunUntil(
-            [] {
-                auto* main = eng::FindObjectOfType<MainScene>();
-                auto* sm = eng::FindObjectOfType<SceneManager>();
-                return main && main->initCount > 0 && sm && !sm->GetFadeFlg();
-            },
-            300));
+        testing_support::RunGameToTitle(*app);
+        if (HasFatalFailure()) return;
         menu = DebugMenu::Instance();
         pad = DebugLevelInput::Instance();
         ASSERT_NE(menu, nullptr);

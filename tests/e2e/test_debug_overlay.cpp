@@ -4,7 +4,6 @@
 // --debug the keys do nothing. F4's ray log keeps the touches' ray casts.
 #include <gtest/gtest.h>
 
-#include "content/GameContent.h"
 #include "engine/input/InputScript.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/World.h"
@@ -16,6 +15,7 @@
 #include "game/stage/MainScene.h"
 #include "game/stage/StageData.h"
 #include "game/stage/StageManager.h"
+#include "support/GameBoot.h"
 #include "support/Headless.h"
 
 using namespace game;
@@ -31,15 +31,8 @@ protected:
         app = std::make_unique<eng::Application>(o);
         DebugManager::SetDebug(debug);
         overlay = DebugOverlay::Install(app->world());
-        content::RegisterGameContent();
-        ASSERT_TRUE(app->Boot(content::kBootScene));
-        ASSERT_TRUE(app->RunUntil(
-            [] {
-                auto* main = eng::FindObjectOfType<MainScene>();
-                auto* sm = eng::FindObjectOfType<SceneManager>();
-                return main && main->initCount > 0 && sm && !sm->GetFadeFlg();
-            },
-            300));
+        testing_support::RunGameToTitle(*app);
+        if (HasFatalFailure()) return;
     }
     void TearDown() override {
         DebugStress::RemoveAll();
