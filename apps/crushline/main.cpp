@@ -11,6 +11,7 @@
 #include "content/GameContent.h"
 #include "content/Settings.h"
 #include "content/bonus/BonusData.h"
+#include "content/minigame/MiniGameData.h"
 #include "content/carwash/ShopDataFile.h"
 #include "content/stage/CatalogueData.h"
 #include "content/stage/StageDataFile.h"
@@ -170,7 +171,8 @@ int main(int argc, char** argv) {
     if (replay) eng::UseRecordedSettings(replay->header);
     std::string dataError;
     if (!content::stage::LoadGameCatalogues(&dataError) || !content::level::LoadStageContent(&dataError) ||
-        !content::bonus::LoadGameBonusData(&dataError) || !content::carwash::LoadShopContent(&dataError)) {
+        !content::bonus::LoadGameBonusData(&dataError) || !content::minigame::LoadMiniGameContent(&dataError) ||
+        !content::carwash::LoadShopContent(&dataError)) {
         std::fprintf(stderr, "crushline: data: %s\n", dataError.c_str());
         return 2;
     }

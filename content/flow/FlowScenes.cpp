@@ -1,6 +1,7 @@
 #include "content/flow/FlowScenes.h"
 
 #include "content/bonus/BonusContent.h"
+#include "content/minigame/MiniGameContent.h"
 #include "content/carwash/CarWashContent.h"
 #include "content/rewards/SkinShop.h"
 #include "content/stage/Catalogues.h"
@@ -33,7 +34,6 @@
 #include "game/flow/Scene_MainGame.h"
 #include "game/flow/TitleScene.h"
 #include "game/flow/Veltrano.h"
-#include "game/minigame/MiniGameScene.h"
 #include "game/rewards/SkinSelectScene.h"
 #include "game/stage/MainScene.h"
 #include "game/ui/DM.h"
@@ -367,7 +367,7 @@ GameObject* BuildMainGame(Transform* parent) {
     content::bonus::BuildTreasureScreen(root->transform());
 
     rewards::BuildSkinShop(MakeScreen<game::SkinSelectScene>(root->transform(), "SkinSelectScene"));
-    MakeScreen<game::MiniGameScene>(root->transform(), "MiniGameScene");
+    content::minigame::BuildMiniGames(root->transform(), main);
     content::carwash::BuildCarWashShop(root->transform());
     return root;
 }

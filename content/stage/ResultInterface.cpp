@@ -3,6 +3,7 @@
 // the coin counter, confetti and sparkles, and the next control.
 #include "content/stage/StageContent.h"
 #include "content/ui/CoinFlight.h"
+#include "content/ui/Celebration.h"
 #include "content/ui/Widgets.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
@@ -26,41 +27,6 @@ namespace {
 constexpr Vector3 kCentre{375, 667, 0};
 constexpr int kCoins = 10;
 const Color kOutline = Color::Bytes(40, 44, 70);
-
-eng::ParticleSystem* Effect(const char* name, Vector3 pos, Transform* parent) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->SetLayer(eng::Layer::UI);
-    go->transform()->SetLocalPosition(pos);
-    auto* ps = go->AddComponent<eng::ParticleSystem>();
-    ps->playOnAwake = false;
-    ps->looping = false;
-    ps->rateOverTime = 0;
-    ps->simulationSpace = eng::ParticleSimulationSpace::World;
-    ps->fadeOut = true;
-    return ps;
-}
-
-// Paper confetti shot up from one point, falling slowly and spinning.
-eng::ParticleSystem* Confetti(const char* name, Vector3 pos, float angle, Transform* parent) {
-    eng::ParticleSystem* ps = Effect(name, pos, parent);
-    ps->duration = 0.3f;
-    ps->bursts = {{0.0f, 70}};
-    ps->shape = eng::ParticleShape::Cone;
-    ps->shapeAngle = 22;
-    ps->shapeRadius = 10;
-    ps->startSpeed = {700, 1250};
-    ps->startLifetime = {1.6f, 2.6f};
-    ps->startSize = {14, 26};
-    ps->startRotation = {0, 360};
-    ps->angularVelocity = {-360, 360};
-    ps->gravityModifier = 55;
-    ps->drag = 1.6f;
-    ps->startColor = eng::ColorRange(Color::Bytes(255, 70, 120), Color::Bytes(80, 200, 255));
-    ps->sortingOrder = 480;
-    // The cone points along the object's local z: turn it up the screen.
-    ps->transform()->SetLocalEulerAngles({-90, 0, angle});
-    return ps;
-}
 
 }  // namespace
 
@@ -104,11 +70,7 @@ void BuildResultScreen(game::MainScene* main, Transform* contentRoot) {
     GameObject* anchor = GameObject::Create("PointAnchor", r);
     anchor->transform()->SetLocalPosition({0, -170, -1});
     result->pointAnchor = anchor;
-    GameObject* badge = MakeSliced("CoinBadge", "coin_badge", {300, 96}, {0, 0, 0}, anchor->transform(), 420)->gameObject();
-    MakeSprite("CoinIcon", "icon_coin", {-100, 0, -1}, badge->transform(), 421, 0.85f);
-    eng::Label* gain = MakeLabel("GetPoint", "+0", 52, {30, 0, -1}, badge->transform(), 421, Color::Bytes(255, 240, 120));
-    gain->SetEffect(eng::Label::Effect::Outline, Color::Bytes(60, 40, 20), {3, 3});
-    result->getPoint = gain;
+    result->getPoint = CoinBadge({300, 96}, -100, 52, anchor->transform());
 
     // The coin flight: from the badge, spread out, then to the coin counter.
     game::ResultCoin* coins = BuildCoinFlight(anchor->transform(), {-100, 0, -3});
@@ -123,16 +85,7 @@ void BuildResultScreen(game::MainScene* main, Transform* contentRoot) {
     result->confettiEffectList.emplace_back(Confetti("ConfettiLeft", {-380, -700, -4}, -18, confetti->transform()));
     result->confettiEffectList.emplace_back(Confetti("ConfettiRight", {380, -700, -4}, 18, confetti->transform()));
 
-    eng::ParticleSystem* sparkle = Effect("Sparkle", {0, 340, -3}, r);
-    sparkle->duration = 1.5f;
-    sparkle->rateOverTime = 24;
-    sparkle->shape = eng::ParticleShape::Box;
-    sparkle->shapeBoxSize = {520, 140, 1};
-    sparkle->startSpeed = {10, 40};
-    sparkle->startLifetime = {0.5f, 0.9f};
-    sparkle->startSize = {16, 30};
-    sparkle->startColor = eng::ColorRange(Color::White(), Color::Bytes(255, 240, 150));
-    sparkle->sortingOrder = 415;
+    eng::ParticleSystem* sparkle = BannerSparkle({0, 340, -3}, r);
     result->sparkleEffect = sparkle;
 
     // The double-coins roulette: the half dial, the pointer turning about its hub.

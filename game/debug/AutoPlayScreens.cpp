@@ -6,6 +6,7 @@
 #include "game/debug/autoplay/GiftBoxAutoPlay.h"
 #include "game/debug/autoplay/LoginBonusAutoPlay.h"
 #include "game/debug/autoplay/MetaGameAutoPlay.h"
+#include "game/debug/autoplay/MiniGameAutoPlay.h"
 #include "game/debug/autoplay/ProfileAutoPlay.h"
 #include "game/debug/autoplay/SkinShopAutoPlay.h"
 #include "game/debug/autoplay/TreasureAutoPlay.h"
@@ -18,6 +19,7 @@ std::vector<std::shared_ptr<AutoPlayScreen>> MakeAutoPlayScreens() {
     screens.push_back(std::make_shared<LoginBonusAutoPlay>());
     screens.push_back(std::make_shared<DailyBonusAutoPlay>());
     screens.push_back(std::make_shared<ProfileAutoPlay>());
+    screens.push_back(std::make_shared<MiniGameAutoPlay>());
     screens.push_back(std::make_shared<SkinShopAutoPlay>());
     screens.push_back(std::make_shared<GiftBoxAutoPlay>());
     screens.push_back(std::make_shared<TreasureAutoPlay>());

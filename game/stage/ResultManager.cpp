@@ -20,6 +20,7 @@
 #include "game/save/MetaGameSaveData.h"
 #include "game/stage/MainScene.h"
 #include "game/stage/RankStars.h"
+#include "game/stage/ResultCelebration.h"
 #include "game/stage/ResultCoin.h"
 
 namespace game {
@@ -40,12 +41,6 @@ eng::GameObject* Badge(const eng::Ref<eng::Component>& getPoint) {
     eng::Component* c = getPoint.Get();
     eng::Transform* parent = c ? c->transform()->Parent() : nullptr;
     return parent ? parent->gameObject() : nullptr;
-}
-void PopIn(eng::Sprite* banner) {
-    if (!banner) return;
-    banner->gameObject()->SetActive(true);
-    banner->transform()->SetLocalScale({0, 0, 1});
-    eng::Tween::Scale(banner->transform(), eng::Vector2(1, 1), 0.5f).SetEase(eng::Ease::OutBounce);
 }
 
 }  // namespace
@@ -98,38 +93,7 @@ void ResultManager::Show() {
 
     const int clearType = main ? main->CurrentClearType : MainScene::NONE;
     isPerfect = clearType == MainScene::PER_100;
-    if (isPerfect) {
-        if (resultSprite) resultSprite->gameObject()->SetActive(false);
-        PopIn(perfectSprite.Get());
-        if (pointAnchor) {
-            eng::Vector3 p = pointAnchor->transform()->LocalPosition();
-            p.x = -20;
-            pointAnchor->transform()->SetLocalPosition(p);
-        }
-        for (float delay : {0.0f, 0.15f, 0.3f}) PlaySe(AudioManager::SE_INDEX::CRACKER, 0.6f, delay);
-        SetActive(confettiEffect, true);
-        for (auto& effect : confettiEffectList)
-            if (effect) {
-                effect->gameObject()->SetActive(true);
-                effect->Play();
-            }
-    } else {
-        if (perfectSprite) perfectSprite->gameObject()->SetActive(false);
-        PopIn(resultSprite.Get());
-        if (pointAnchor) {
-            eng::Vector3 p = pointAnchor->transform()->LocalPosition();
-            p.x = 0;
-            pointAnchor->transform()->SetLocalPosition(p);
-        }
-        PlaySe(AudioManager::SE_INDEX::CRACKER, 0.6f);
-        SetActive(confettiEffect, true);
-        for (size_t i = 0; i < confettiEffectList.size(); ++i) {
-            eng::ParticleSystem* effect = confettiEffectList[i].Get();
-            if (!effect) continue;
-            effect->gameObject()->SetActive(i == 0);
-            if (i == 0) effect->Play();
-        }
-    }
+    CelebrateResult({resultSprite, perfectSprite, pointAnchor, confettiEffect, &confettiEffectList}, isPerfect);
 
     SetActive(nextButton, false);
     SetActive(retryButton, false);

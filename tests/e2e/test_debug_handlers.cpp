@@ -109,6 +109,7 @@ TEST_F(DebugHandlersE2E, DeleteAllDataEmptiesTheStoreOnDiskThenQuitsAfterItsDial
     Boot(true);
     GameSaveData::AddHavePoint(700, true);
     GameSaveData::SetHighLevel(9, true);
+    GameSaveData::SetPlayMiniGameLevel(9);  // no mini-game offer in the way
     OpenMenu();
     Tap(Button(menu->GetDialog(), "Delete all data"));
     EXPECT_TRUE(app->store().Entries().empty());

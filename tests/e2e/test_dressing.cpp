@@ -56,6 +56,7 @@ protected:
         DebugManager::SetDebug(debug);
         testing_support::BootGameToTitle(app, dir.path(), [level] {
             if (level > 1) GameSaveData::SetHighLevel(level, false);
+            GameSaveData::SetPlayMiniGameLevel(level);  // no mini-game offer in the way
         });
     }
     void TapAt(Vector3 interfacePoint) {

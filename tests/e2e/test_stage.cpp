@@ -241,6 +241,7 @@ TEST_F(StageE2E, LevelTwentyOnePlaysTheFirstOfAFreshShuffleOfTheSixteenOthers) {
         GameSaveData::SetHighLevel(21, false);
         GameSaveData::SetPrevHighLevel(20, false);
         GameSaveData::SetPrevLoopNo(0);
+        GameSaveData::SetPlayMiniGameLevel(20);  // no mini-game offer in the way
     });
     EXPECT_FALSE(main->IsBoss());
     const std::vector<int> order = main->randomObjectNoList;
@@ -270,6 +271,8 @@ TEST_F(StageE2E, EachResultReachesTheDiskInOneSaveWithWhatIsLeftOfTheLoop) {
         // Everything the skin shop sells is owned: only results move these keys.
         for (int n = 1; n <= 12; ++n) GameSaveData::SetUnlockCrusher(n, false);
         for (int n = 1; n <= 4; ++n) GameSaveData::SetUnlockBG(n, false);
+        // No mini-game in these five levels: its pay would be a state of its own.
+        GameSaveData::SetPlayMiniGameLevel(25);
         recorder = std::make_unique<testing_support::SaveRecorder>(app->store(), kResultKeys);
         eng::Prefs::SetCurrent(recorder.get());
     });
@@ -478,6 +481,7 @@ TEST_F(StageE2E, MetalRingsOnItsFirstHitAndCrashesOnItsBreakingHit) {
     Boot([] {
         GameSaveData::SetHighLevel(4, false);
         GameSaveData::SetPrevHighLevel(3, false);
+        GameSaveData::SetPlayMiniGameLevel(3);  // no mini-game offer in the way
     });
     CrushObject* drum = Stage()->ObjectList()[4].Get();
     ASSERT_EQ(drum->type, CrushObject::METAL);

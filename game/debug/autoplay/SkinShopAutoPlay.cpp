@@ -8,6 +8,7 @@
 #include "game/debug/AutoPlayer.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/SceneManager.h"
+#include "game/minigame/MiniGameCheckManager.h"
 #include "game/rewards/SkinSelectBtn.h"
 #include "game/rewards/SkinSelectScene.h"
 #include "game/save/GameSaveData.h"
@@ -34,6 +35,12 @@ constexpr float kInView = 80;
 bool DialogOpen() {
     DM* dm = eng::FindObjectOfType<DM>();
     return dm && dm->mDialogState != DM::CLOSE;
+}
+
+// The mini-game offer stands over the title: the purchase waits until it has gone.
+bool OfferUp() {
+    const MiniGameCheckManager* offer = eng::FindObjectOfType<MiniGameCheckManager>();
+    return offer && offer->IsShow();
 }
 
 bool Owned(const SkinShopAutoPlay::Pick& p) {
@@ -86,6 +93,12 @@ SkinSelectBtn* SkinShopAutoPlay::Target() const {
 }
 
 bool SkinShopAutoPlay::InFront(AutoPlayer& player) {
+    if (step_ == Step::Open && OfferUp()) {
+        // Not yet in the shop: it is tried again once the title is back.
+        step_ = Step::Idle;
+        checkedAfterLevel_ = player.LevelsPlayed() - 1;
+        return false;
+    }
     if (step_ != Step::Idle) return true;
     GameManager* gm = GameManager::Instance();
     MainScene* main = MainScene::Instance();
@@ -93,7 +106,7 @@ bool SkinShopAutoPlay::InFront(AutoPlayer& player) {
     // Once per return to the title after a result, with its controls up.
     if (!gm || !main || gm->CurrentState() != GameManager::TITLE) return false;
     if (player.LevelsPlayed() <= checkedAfterLevel_) return false;
-    if (!main->shopButton || !main->shopButton->activeInHierarchy() || DialogOpen() || (sm && sm->GetFadeFlg()))
+    if (!main->shopButton || !main->shopButton->activeInHierarchy() || DialogOpen() || OfferUp() || (sm && sm->GetFadeFlg()))
         return false;
     checkedAfterLevel_ = player.LevelsPlayed();
     pick_ = Cheapest();

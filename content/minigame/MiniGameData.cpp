@@ -1,0 +1,201 @@
+#include "content/minigame/MiniGameData.h"
+
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "content/Settings.h"
+#include "engine/core/Log.h"
+#include "game/minigame/MiniGameScene.h"
+
+namespace content::minigame {
+
+using nlohmann::json;
+
+namespace {
+
+struct Tuning {
+    const char* name;
+    float value, lo, hi;
+};
+struct TypeSpec {
+    std::vector<std::string> kinds;
+    std::vector<Tuning> tuning;
+};
+
+// Per type, in the saved order: the kinds it spawns and its own numbers.
+const std::vector<TypeSpec>& Specs() {
+    static const std::vector<TypeSpec> specs = {
+        {{"fluff", "hair"}, {{"maxSpeed", 14, 2, 40}, {"rollerWidth", 2.0f, 0.8f, 4}}},
+        {{"mud", "grime"}, {{"toolRadius", 0.55f, 0.2f, 1.5f}, {"wear", 1.0f, 0.1f, 2}}},
+        {{"maple", "oak"}, {{"netRadius", 0.62f, 0.2f, 1.5f}, {"skimSpeed", 2.2f, 0.5f, 10}, {"drift", 0.35f, 0, 2}}},
+        {{"small", "large"}, {{"speed", 4.2f, 1, 12}, {"turnRate", 240, 30, 720}, {"bladeRadius", 0.55f, 0.2f, 1.5f}}},
+        {{"red", "yellow"}, {{"blowRadius", 1.7f, 0.5f, 4}, {"blowForce", 10, 1, 60}, {"pileRadius", 1.25f, 0.5f, 3}}},
+        {{"can", "paper", "bottle"}, {{"binRadius", 0.85f, 0.3f, 2}, {"pickRadius", 0.75f, 0.2f, 2}}},
+        {{"small", "large"}, {{"capacity", 3, 1, 6}, {"slewSpeed", 110, 20, 400}, {"reachSpeed", 5, 1, 20}}},
+        {{"fingerprint", "smear"}, {{"clothRadius", 0.45f, 0.15f, 1.5f}, {"wear", 0.34f, 0.05f, 2}}},
+        {{"snow"}, {{"tilesPerSecond", 7, 1, 30}}},
+        {{"shirt", "sock", "towel"}, {{"friction", 5, 0.5f, 30}, {"maxThrow", 13, 2, 40}}},
+        {{"mote", "bunny"}, {{"suctionRadius", 1.15f, 0.3f, 3}, {"pull", 3, 0.5f, 20}}},
+        {{"ball", "block", "star", "duck"}, {{"snapRadius", 0.6f, 0.2f, 2}}},
+        {{"housefly", "bluebottle"}, {{"swatRadius", 0.6f, 0.2f, 2}, {"dodgeChance", 0.6f, 0, 1}}},
+    };
+    return specs;
+}
+
+constexpr int kMinObjects = 5, kMaxObjects = 40;
+
+struct Fault {
+    std::string message;
+};
+
+std::string Join(const std::vector<std::string>& names) {
+    std::string s;
+    for (const auto& n : names) s += (s.empty() ? "" : ", ") + n;
+    return s;
+}
+
+void OnlyFields(const json& o, const std::set<std::string>& allowed, const std::string& at) {
+    for (auto it = o.begin(); it != o.end(); ++it)
+        if (!allowed.count(it.key())) throw Fault{at + ": " + it.key() + ": unknown field"};
+}
+
+std::string Text(const json& o, const char* field, const std::string& at) {
+    if (!o.contains(field)) throw Fault{at + ": " + field + ": missing"};
+    const json& v = o[field];
+    if (!v.is_string() || v.get<std::string>().empty()) throw Fault{at + ": " + field + ": must be a non-empty text"};
+    return v.get<std::string>();
+}
+
+TypeEntry ReadType(const json& t, const std::string& at, int index) {
+    if (!t.is_object()) throw Fault{at + ": must be an object"};
+    OnlyFields(t, {"type", "title", "guide", "objects", "tuning"}, at);
+    TypeEntry entry;
+    entry.type = Text(t, "type", at);
+    const std::string expected = game::MiniGameScene::TypeName(index);
+    if (entry.type != expected) throw Fault{at + ": type: must be \"" + expected + "\" at this place, got \"" + entry.type + "\""};
+    entry.title = Text(t, "title", at);
+    entry.guide = Text(t, "guide", at);
+    const TypeSpec& spec = Specs()[index];
+    if (!t.contains("objects")) throw Fault{at + ": objects: missing"};
+    const json& objects = t["objects"];
+    if (!objects.is_array() || objects.size() != spec.kinds.size())
+        throw Fault{at + ": objects: must list " + std::to_string(spec.kinds.size()) + " counts (" + Join(spec.kinds) +
+                    "), got " + (objects.is_array() ? std::to_string(objects.size()) : objects.dump())};
+    int total = 0;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        if (!objects[i].is_number_integer() || objects[i].get<int>() < 0 || objects[i].get<int>() > kMaxObjects)
+            throw Fault{at + ": objects[" + std::to_string(i) + "]: must be a whole number 0 to " +
+                        std::to_string(kMaxObjects) + ", got " + objects[i].dump()};
+        entry.objects.push_back(objects[i].get<int>());
+        total += entry.objects.back();
+    }
+    if (total < kMinObjects || total > kMaxObjects)
+        throw Fault{at + ": objects: must add up to " + std::to_string(kMinObjects) + " to " + std::to_string(kMaxObjects) +
+                    " objects, got " + std::to_string(total)};
+    for (const Tuning& k : spec.tuning) entry.tuning[k.name] = k.value;
+    if (t.contains("tuning")) {
+        const json& tuning = t["tuning"];
+        if (!tuning.is_object()) throw Fault{at + ": tuning: must be an object"};
+        for (auto it = tuning.begin(); it != tuning.end(); ++it) {
+            const Tuning* known = nullptr;
+            std::vector<std::string> names;
+            for (const Tuning& k : spec.tuning) {
+                names.push_back(k.name);
+                if (it.key() == k.name) known = &k;
+            }
+            const std::string where = at + ": tuning: " + it.key();
+            if (!known) throw Fault{where + ": unknown (known: " + Join(names) + ")"};
+            const double v = it.value().is_number() ? it.value().get<double>() : NAN;
+            if (!std::isfinite(v) || v < known->lo || v > known->hi) {
+                std::ostringstream s;
+                s << where << ": must be a number " << known->lo << " to " << known->hi << ", got " << it.value().dump();
+                throw Fault{s.str()};
+            }
+            entry.tuning[it.key()] = static_cast<float>(v);
+        }
+    }
+    return entry;
+}
+
+void Parse(const json& doc, const std::string& name, MiniGameFile* out) {
+    if (!doc.is_object()) throw Fault{name + ": must hold a JSON object"};
+    OnlyFields(doc, {"types"}, name);
+    if (!doc.contains("types")) throw Fault{name + ": types: missing"};
+    const json& types = doc["types"];
+    if (!types.is_array() || types.size() != static_cast<size_t>(game::MiniGameScene::MAX))
+        throw Fault{name + ": types: must list all " + std::to_string(game::MiniGameScene::MAX) + " mini-games in order"};
+    MiniGameFile file;
+    for (size_t i = 0; i < types.size(); ++i) {
+        std::string at = name + ": types[" + std::to_string(i) + "]";
+        if (types[i].is_object() && types[i].contains("type") && types[i]["type"].is_string())
+            at += " \"" + types[i]["type"].get<std::string>() + "\"";
+        file.types.push_back(ReadType(types[i], at, static_cast<int>(i)));
+    }
+    *out = std::move(file);
+}
+
+MiniGameFile gFile;
+bool gLoaded = false;
+
+}  // namespace
+
+float TypeEntry::Tune(const std::string& name) const {
+    auto it = tuning.find(name);
+    if (it != tuning.end()) return it->second;
+    eng::Log::Error("mini-game " + type + ": no tuning named " + name);
+    return 0;
+}
+
+const std::vector<std::string>& KindsOf(int type) {
+    static const std::vector<std::string> none;
+    return type >= 0 && type < static_cast<int>(Specs().size()) ? Specs()[type].kinds : none;
+}
+
+bool ReadMiniGameFile(const std::filesystem::path& file, MiniGameFile* out, std::string* error) {
+    const std::string name = file.filename().string();
+    std::ifstream in(file);
+    if (!in) {
+        if (error) *error = file.string() + ": cannot be read";
+        return false;
+    }
+    json doc;
+    try {
+        doc = json::parse(in);
+    } catch (const json::parse_error& e) {
+        if (error) *error = name + ": not valid JSON: " + e.what();
+        return false;
+    }
+    try {
+        Parse(doc, name, out);
+    } catch (const Fault& f) {
+        if (error) *error = f.message;
+        return false;
+    }
+    return true;
+}
+
+bool LoadMiniGameContentFrom(const std::filesystem::path& file, std::string* error) {
+    MiniGameFile loaded;
+    if (!ReadMiniGameFile(file, &loaded, error)) return false;
+    gFile = std::move(loaded);
+    gLoaded = true;
+    return true;
+}
+
+bool LoadMiniGameContent(std::string* error) {
+    return LoadMiniGameContentFrom(std::filesystem::path(DataDir()) / "minigames.json", error);
+}
+
+const MiniGameFile& CurrentMiniGameFile() {
+    if (!gLoaded) {
+        std::string error;
+        if (!LoadMiniGameContent(&error)) eng::Log::Error(error);
+        gLoaded = true;
+    }
+    return gFile;
+}
+
+}  // namespace content::minigame

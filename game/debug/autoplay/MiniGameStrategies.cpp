@@ -1,0 +1,213 @@
+// The autoplay player's way with each mini-game type. Every strategy reads the
+// field as a player sees it (where the objects and the tool are) and answers
+// with finger gestures; none of them calls into the game.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/Transform.h"
+#include "engine/ui/UICamera.h"
+#include "game/debug/autoplay/MiniGameStrategy.h"
+#include "game/minigame/MiniGameScene.h"
+#include "game/minigame/kit/CoveragePatch.h"
+#include "game/minigame/kit/FieldLayout.h"
+#include "game/minigame/types/FlySwatterGame.h"
+#include "game/minigame/types/LawnMowingGame.h"
+#include "game/minigame/types/LintRollerGame.h"
+#include "game/minigame/types/PickUpTrashGame.h"
+#include "game/minigame/types/PoolCleaningGame.h"
+#include "game/minigame/types/VacuumCleanerGame.h"
+#include "game/minigame/types/WindowCleaningGame.h"
+
+namespace game {
+
+using eng::Vector2;
+
+eng::Vector2 MiniGameStrategy::ToInterface(const MiniGameBase& game, Vector2 field) {
+    const eng::Vector3 s = game.FieldToScreen({field.x, 0, field.y});
+    eng::UICamera* ui = eng::UICamera::Find();
+    if (!ui) return {s.x, s.y};
+    const eng::Vector3 p = ui->ScreenToInterface({s.x, s.y});
+    return {p.x, p.y};
+}
+
+std::vector<Vector2> MiniGameStrategy::Path(const MiniGameBase& game, const std::vector<Vector2>& waypoints, float step) {
+    std::vector<Vector2> out;
+    if (waypoints.empty()) return out;
+    out.push_back(ToInterface(game, waypoints[0]));
+    for (size_t i = 1; i < waypoints.size(); ++i) {
+        const Vector2 a = waypoints[i - 1], b = waypoints[i];
+        const int n = std::max(1, static_cast<int>(std::ceil(glm::length(b - a) / step)));
+        for (int k = 1; k <= n; ++k) out.push_back(ToInterface(game, a + (b - a) * (static_cast<float>(k) / n)));
+    }
+    return out;
+}
+
+namespace {
+
+template <class T>
+T* Nearest(MiniGameBase& game, Vector2 from) {
+    T* best = nullptr;
+    float bestD = 1e9f;
+    for (auto& o : game.objectList) {
+        T* t = dynamic_cast<T*>(o.Get());
+        if (!t || t->IsDone()) continue;
+        const float d = glm::length(Flat(t->transform()->LocalPosition()) - from);
+        if (d < bestD) {
+            bestD = d;
+            best = t;
+        }
+    }
+    return best;
+}
+
+// Back and forth over a patch, row by row, a little closer than the tool is wide.
+std::vector<Vector2> ZigZag(Vector2 centre, Vector2 size, float radius) {
+    const float x0 = centre.x - std::max(size.x * 0.5f - radius * 0.4f, 0.0f);
+    const float x1 = centre.x + std::max(size.x * 0.5f - radius * 0.4f, 0.0f);
+    const float z0 = centre.y - size.y * 0.5f + radius * 0.5f, z1 = centre.y + size.y * 0.5f - radius * 0.5f;
+    const int rows = std::max(2, static_cast<int>(std::ceil((z1 - z0) / (radius * 1.1f))) + 1);
+    std::vector<Vector2> way;
+    for (int i = 0; i < rows; ++i) {
+        const float z = z0 + (z1 - z0) * i / (rows - 1);
+        way.push_back({i % 2 ? x1 : x0, z});
+        way.push_back({i % 2 ? x0 : x1, z});
+    }
+    return way;
+}
+
+class WindowStrategy : public MiniGameStrategy {
+public:
+    void Plan(MiniGameBase& game, Gestures& out) override {
+        auto& w = static_cast<WindowCleaningGame&>(game);
+        CoveragePatch* patch = Nearest<CoveragePatch>(game, last_);
+        if (!patch) return out.Wait(5);
+        last_ = patch->Centre();
+        out.Drag(Path(game, ZigZag(patch->Centre(), patch->Size(), w.toolRadius), 0.22f));
+    }
+
+private:
+    Vector2 last_{0, 0};
+};
+
+class TrashStrategy : public MiniGameStrategy {
+public:
+    void Plan(MiniGameBase& game, Gestures& out) override {
+        auto& t = static_cast<PickUpTrashGame&>(game);
+        MiniGameObjectBase* piece = Nearest<MiniGameObjectBase>(game, t.binCentre);
+        if (!piece) return out.Wait(5);
+        const Vector2 from = Flat(piece->transform()->LocalPosition());
+        out.Drag(Path(game, {from, from, t.binCentre, t.binCentre}, 0.22f));
+        out.Wait(2);
+    }
+};
+
+class FlyStrategy : public MiniGameStrategy {
+public:
+    void Plan(MiniGameBase& game, Gestures& out) override {
+        auto& s = static_cast<FlySwatterGame&>(game);
+        if (s.Slamming()) return out.Wait(2);
+        Fly* fly = Nearest<Fly>(game, last_);
+        if (!fly) return out.Wait(5);
+        // Where it will be when the swatter lands: the tap reaches the game a
+        // frame later, then the swatter takes its time to come down.
+        const float ahead = s.slamTime + 1.5f / 60.0f;
+        last_ = fly->At() + fly->Velocity() * ahead;
+        out.Tap(ToInterface(game, last_));
+        out.Wait(static_cast<int>(std::ceil(s.slamTime * 60)) + 8);
+    }
+
+private:
+    Vector2 last_{0, 0};
+};
+
+class LintStrategy : public MiniGameStrategy {
+public:
+    void Plan(MiniGameBase& game, Gestures& out) override {
+        auto& l = static_cast<LintRollerGame&>(game);
+        // Row by row from the bottom: the lowest bit left sets the row.
+        MiniGameObjectBase* lowest = nullptr;
+        for (auto& o : game.objectList) {
+            MiniGameObjectBase* bit = o.Get();
+            if (!bit || bit->IsDone()) continue;
+            if (!lowest || bit->transform()->LocalPosition().z < lowest->transform()->LocalPosition().z) lowest = bit;
+        }
+        if (!lowest) return out.Wait(5);
+        const float z = lowest->transform()->LocalPosition().z + l.halfDepth * 0.5f;
+        const float x0 = l.sweater.min.x - 0.2f, x1 = l.sweater.max.x + 0.2f;
+        const bool leftward = (rows_++ % 2) != 0;
+        out.Drag(Path(game, {{leftward ? x1 : x0, z}, {leftward ? x0 : x1, z}}, 0.2f));
+    }
+
+private:
+    int rows_ = 0;
+};
+
+
+class VacuumStrategy : public MiniGameStrategy {
+public:
+    void Plan(MiniGameBase& game, Gestures& out) override {
+        auto& v = static_cast<VacuumCleanerGame&>(game);
+        DustBit* bit = Nearest<DustBit>(game, v.HeadAt());
+        if (!bit) return out.Wait(5);
+        // Glide over to it and hold the head there while it comes in.
+        const Vector2 at = Flat(bit->transform()->LocalPosition());
+        std::vector<Vector2> path = Path(game, {v.HeadAt(), at}, 0.25f);
+        const Vector2 hold = path.back();
+        path.insert(path.end(), 40, hold);
+        out.Drag(path);
+    }
+};
+
+class PoolStrategy : public MiniGameStrategy {
+public:
+    void Plan(MiniGameBase& game, Gestures& out) override {
+        auto& p = static_cast<PoolCleaningGame&>(game);
+        FloatingLeaf* leaf = Nearest<FloatingLeaf>(game, last_);
+        if (!leaf) return out.Wait(5);
+        // A quick sweep through where the leaf will be, from below it up.
+        const Vector2 at = Flat(leaf->transform()->LocalPosition()) + leaf->velocity * 0.25f;
+        last_ = at;
+        const Vector2 dir{0, 1};
+        out.Drag(Path(game, {at - dir * 1.2f, at + dir * 1.2f}, p.skimSpeed * 2.5f / 60.0f));
+        out.Wait(2);
+    }
+
+private:
+    Vector2 last_{0, -4};
+};
+
+class MowerStrategy : public MiniGameStrategy {
+public:
+    void Plan(MiniGameBase& game, Gestures& out) override {
+        auto& m = static_cast<LawnMowingGame&>(game);
+        CoveragePatch* patch = Nearest<CoveragePatch>(game, m.MowerAt());
+        if (!patch) return out.Wait(5);
+        // Lead the mower to the tallest grass left and a little past it, at
+        // its own pace.
+        const Vector2 from = m.MowerAt(), to = patch->DirtiestPoint();
+        const Vector2 d = to - from;
+        const float len = glm::length(d);
+        const Vector2 past = len > 1e-3f ? to + d / len * (m.bladeRadius * 0.8f) : to;
+        std::vector<Vector2> path = Path(game, {from, past}, m.speed * 0.9f / 60.0f);
+        const Vector2 hold = path.back();
+        path.insert(path.end(), 12, hold);
+        out.Drag(path);
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<MiniGameStrategy> MakeMiniGameStrategy(int type) {
+    switch (type) {
+        case MiniGameScene::LINT_ROLLER: return std::make_unique<LintStrategy>();
+        case MiniGameScene::WINDOW_CLEANING: return std::make_unique<WindowStrategy>();
+        case MiniGameScene::POOL_CLEANING: return std::make_unique<PoolStrategy>();
+        case MiniGameScene::LAWN_MOWING: return std::make_unique<MowerStrategy>();
+        case MiniGameScene::VACUUM_CLEANER: return std::make_unique<VacuumStrategy>();
+        case MiniGameScene::PICK_UP_TRASH: return std::make_unique<TrashStrategy>();
+        case MiniGameScene::FLY_SWATTER: return std::make_unique<FlyStrategy>();
+        default: return nullptr;
+    }
+}
+
+}  // namespace game
