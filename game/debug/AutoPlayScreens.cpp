@@ -16,10 +16,10 @@ namespace game {
 std::vector<std::shared_ptr<AutoPlayScreen>> MakeAutoPlayScreens() {
     std::vector<std::shared_ptr<AutoPlayScreen>> screens;
     // One line per screen player: screens.push_back(std::make_shared<SkinShopAutoPlay>());
+    screens.push_back(std::make_shared<MiniGameAutoPlay>());
     screens.push_back(std::make_shared<LoginBonusAutoPlay>());
     screens.push_back(std::make_shared<DailyBonusAutoPlay>());
     screens.push_back(std::make_shared<ProfileAutoPlay>());
-    screens.push_back(std::make_shared<MiniGameAutoPlay>());
     screens.push_back(std::make_shared<SkinShopAutoPlay>());
     screens.push_back(std::make_shared<GiftBoxAutoPlay>());
     screens.push_back(std::make_shared<TreasureAutoPlay>());

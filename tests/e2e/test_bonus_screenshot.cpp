@@ -76,6 +76,7 @@ TEST_F(BonusScreenshotTest, GiftBoxesAndTheTreasureBox) {
     LocalClock::Pin({2026, 3, 14, 12, 0, 0});
     Prefs::SetString("PREF_NEXT_PRESENT_DAY_TIME", "2999/01/01 00:00:00");
     Prefs::SetInt("PREF_HIGH_LEVEL", 4);
+    game::GameSaveData::SetPlayMiniGameLevel(4);  // no mini-game offer in the way
     Prefs::SetFloat("PREF_TREASURE_GAUGE", 60);
     BootToTitle();
     auto* gifts = FindObjectOfType<game::GiftBoxManager>();

@@ -31,12 +31,13 @@ bool Shown(const eng::Ref<eng::GameObject>& go) { return go && go->activeInHiera
 
 class AfterResultE2E : public testing_support::GameE2ETest {
 protected:
-    // The player stands on `level` with today's gift taken; `more` adds to the save.
+    // The player stands on `level` with today's gift taken and no mini-game due; `more` adds to the save.
     void BootAt(int level, const std::function<void()>& more = {}) {
         Boot({2026, 3, 14, 12, 0, 0}, [level, more] {
             eng::Prefs::SetInt("PREF_HIGH_LEVEL", level);
             eng::Prefs::SetInt("PREF_PREV_HIGH_LEVEL", level - 1);
             eng::Prefs::SetString("PREF_NEXT_PRESENT_DAY_TIME", "2999/01/01 00:00:00");
+            GameSaveData::SetPlayMiniGameLevel(level);  // no mini-game offer in the way
             if (more) more();
         });
         gifts = eng::FindObjectOfType<GiftBoxManager>();
