@@ -2,6 +2,9 @@
 // backend and runs the game.
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +18,7 @@
 #include "content/carwash/ShopDataFile.h"
 #include "content/stage/CatalogueData.h"
 #include "content/stage/StageDataFile.h"
+#include "engine/core/Log.h"
 #include "content/ui/Widgets.h"
 #include "engine/scene/World.h"
 #include "engine/app/Application.h"
@@ -28,18 +32,26 @@
 #include "game/flow/TitleScene.h"
 
 namespace {
-// "--frames -5" or "--frames abc" should say what is wrong in plain words.
-const CLI::Validator kWholeNumber(
-    [](std::string& text) -> std::string {
-        try {
-            size_t used = 0;
-            const long long v = std::stoll(text, &used);
-            if (used == text.size() && v >= 0) return {};
-        } catch (...) {
-        }
-        return "expected a whole number >= 0, got '" + text + "'";
-    },
-    "N>=0");
+// Every fault of the command line ends the game with this code, whatever finds it.
+constexpr int kUsageError = 2;
+
+// Digits only, no sign, and no more than `max`: "--frames -5", "--frames abc" and a
+// count past the range are refused in plain words rather than wrapped or cut.
+bool ParseWhole(const std::string& text, uint64_t max, uint64_t& out) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && out <= max;
+}
+
+CLI::Validator WholeNumber(uint64_t max) {
+    return CLI::Validator(
+        [max](std::string& text) -> std::string {
+            uint64_t v = 0;
+            if (ParseWhole(text, max, v)) return {};
+            return "expected a whole number from 0 to " + std::to_string(max) + ", got '" + text + "'";
+        },
+        "N");
+}
 
 constexpr int kMinWindowSide = 64;
 constexpr int kMaxWindowSide = 16384;
@@ -77,7 +89,7 @@ int main(int argc, char** argv) {
     eng::AppOptions options;
     bool headless = false;
     long long frames = -1;
-    unsigned long long seed = 1;
+    std::string seedText = "1";
     std::string dataDir;
     bool debug = false;
     std::string windowSize;
@@ -94,8 +106,9 @@ int main(int argc, char** argv) {
     auto* headlessFlag =
         cli.add_flag("--headless", headless, "Run without a window, with a fixed frame time and no sound");
     cli.add_option("--frames", frames, "Number of frames to run, then exit (with --screenshot: frames before the shot, default 30)")
-        ->check(kWholeNumber);
-    cli.add_option("--seed", seed, "Seed of the random draws (default 1)")->check(kWholeNumber);
+        ->check(WholeNumber(LLONG_MAX));
+    cli.add_option("--seed", seedText, "Seed of the random draws, 0 to 18446744073709551615 (default 1)")
+        ->check(WholeNumber(UINT64_MAX));
     cli.add_option("--data-dir", dataDir, "Folder of the save store (default: the platform's save folder)");
     cli.add_flag("--debug", debug,
                  "Enable development keys and debug controls: the DEBUG button on the title (A/B test, delete all "
@@ -112,7 +125,7 @@ int main(int argc, char** argv) {
     cli.add_option("--autoplay", autoplay,
                    "Play N levels the way a player would (taps through the touch input), print a line per level "
                    "and a summary, then exit")
-        ->check(kWholeNumber)
+        ->check(WholeNumber(INT_MAX))
         ->excludes("--screenshot");
     cli.add_option("--scene", scene, "Scene to boot instead of the game's boot scene (e.g. Scene_Showcase)");
     cli.add_option("--config", configFile, "A JSON file of settings (e.g. privacy_policy_url)");
@@ -135,7 +148,19 @@ int main(int argc, char** argv) {
     cli.set_version_flag("--version", std::string("crushline ") + content::kGameVersion);
     cli.add_flag("--timings", timings,
                  "Print each start-up phase, when the title first takes a tap and the frame figures at the end");
-    CLI11_PARSE(cli, argc, argv);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::Success& e) {
+        return cli.exit(e);  // --help
+    } catch (const CLI::ParseError& e) {
+        std::fprintf(stderr, "crushline: %s\n  (crushline --help lists the options)\n", e.what());
+        return kUsageError;
+    }
+    uint64_t seed = 1;
+    ParseWhole(seedText, UINT64_MAX, seed);
+    // The game's own log stays off from the first line on, as it switches it off at
+    // start: a normal run shows only what the player must know. --debug keeps it.
+    eng::Log::SetEnabled(debug);
     eng::Timings::Enable(timings);
     eng::Timings::Mark("command line read");
 
@@ -161,12 +186,12 @@ int main(int argc, char** argv) {
     }
     if (!eng::Scenes::Exists(scene)) {
         std::fprintf(stderr, "crushline: %s: no scene named '%s'\n", replay ? "--replay" : "--scene", scene.c_str());
-        return 2;
+        return kUsageError;
     }
     std::string settingsError;
     if (!content::LoadSettings(configFile, settings, &settingsError)) {
         std::fprintf(stderr, "crushline: settings: %s\n", settingsError.c_str());
-        return 2;
+        return kUsageError;
     }
     if (replay) eng::UseRecordedSettings(replay->header);
     std::string dataError;

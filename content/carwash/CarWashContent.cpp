@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 #include "game/carwash/MetaGameScene.h"
+#include "game/carwash/MetaTutorialManager.h"
 
 namespace content::carwash {
 
@@ -28,8 +29,11 @@ void BuildCarWashShop(eng::Transform* contentRoot) {
     stage->transform()->SetLocalEulerAngles({0, layout.heading, 0});
     BuildShopWorld(scene, stage->transform(), layout);
     BuildShopLanes(stage->transform(), layout);
-    game::MetaCustomerManager* customers = BuildShopCustomers(stage->transform(), layout);
-    game::MetaCharacter* chara = BuildShopCharacter(stage->transform(), layout);
+    BuildShopGoods(stage->transform(), layout);
+    const std::vector<game::MetaGoods*> goods = BuildGoodsTemplates(layout);
+    game::MetaCustomerManager* customers = BuildShopCustomers(stage->transform(), layout, goods);
+    game::MetaCharacter* chara = BuildShopCharacter(stage->transform(), layout, goods);
+    stage->AddComponent<game::MetaTutorialManager>();
     OnShopLayer(stage);
     BuildShopInterface(scene, chara, customers, layout);
 }

@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "engine/scene/Transform.h"
+#include "game/carwash/MetaRegister.h"
 
 namespace game {
 class CarWashCar;
 class MetaCharacter;
 class MetaCustomerManager;
+class MetaGoods;
 class MetaGameScene;
 class MetaSpeechBubble;
 }  // namespace game
@@ -29,13 +31,26 @@ void BuildShopWorld(game::MetaGameScene* scene, eng::Transform* stage, const Sho
 void BuildShopLanes(eng::Transform* stage, const ShopLayout& layout);
 // One template per car colour of the layout.
 std::vector<game::CarWashCar*> BuildCarTemplates(const ShopLayout& layout);
-game::MetaCharacter* BuildShopCharacter(eng::Transform* stage, const ShopLayout& layout);
-game::MetaCustomerManager* BuildShopCustomers(eng::Transform* stage, const ShopLayout& layout);
+// One template per goods number, and the goods shop's stations.
+std::vector<game::MetaGoods*> BuildGoodsTemplates(const ShopLayout& layout);
+void BuildShopGoods(eng::Transform* stage, const ShopLayout& layout);
+game::MetaCharacter* BuildShopCharacter(eng::Transform* stage, const ShopLayout& layout,
+                                        const std::vector<game::MetaGoods*>& goods);
+game::MetaCustomerManager* BuildShopCustomers(eng::Transform* stage, const ShopLayout& layout,
+                                              const std::vector<game::MetaGoods*>& goods);
 void BuildShopInterface(game::MetaGameScene* scene, game::MetaCharacter* chara, game::MetaCustomerManager* customers,
                         const ShopLayout& layout);
 
+// A register's counter with its cash machine, bill effect, sign and arrow
+// anchors, and the zone (with its mark) where the player takes the payments.
+game::MetaRegister* BuildRegister(game::MetaRegister::Type type, eng::Vector2 at, eng::Vector2 zone, const eng::Color& counter,
+                                  eng::Transform* parent);
+
 // A speech bubble (hidden) under an interface parent.
 game::MetaSpeechBubble* MakeSpeechBubble(const char* name, eng::Transform* parent);
+
+// Carried goods stack in the arms at this step, one item over the other.
+inline constexpr float kGoodsStackStep = 0.38f;
 
 // A place of the floor plan at a height.
 inline eng::Vector3 OnFloor(eng::Vector2 p, float y = 0) { return {p.x, y, p.y}; }

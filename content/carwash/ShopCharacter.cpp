@@ -10,10 +10,11 @@
 #include "engine/scene/Transform.h"
 #include "game/carwash/MetaCharacter.h"
 #include "game/carwash/MetaCharacterAnimation.h"
+#include "game/carwash/MetaGoods.h"
 
 namespace content::carwash {
 
-game::MetaCharacter* BuildShopCharacter(eng::Transform* stage, const ShopLayout& s) {
+game::MetaCharacter* BuildShopCharacter(eng::Transform* stage, const ShopLayout& s, const std::vector<game::MetaGoods*>& goods) {
     eng::GameObject* start = Group("CharacterStart", OnFloor(s.characterStart), stage);
     eng::GameObject* go = eng::GameObject::Create("MetaCharacter", start->transform());
     auto* body = go->AddComponent<eng::Rigidbody>();
@@ -39,6 +40,11 @@ game::MetaCharacter* BuildShopCharacter(eng::Transform* stage, const ShopLayout&
     chara->charaAnimation = anim;
     chara->moveSpeed = s.moveSpeed;
     chara->actionBarAnchor = Group("ActionBarAnchor", {0, 2.5f, 0}, go->transform())->transform();
+    // The arms hold a stack in front of the chest.
+    for (int k = 0; k < game::MetaCharacter::MAX_CARRY_GOODS_NUM; ++k)
+        chara->carryGoodsAnchors.emplace_back(
+            Group("CarryGoodsAnchor", {0, 0.78f + k * kGoodsStackStep, 0.46f}, model->transform())->transform());
+    for (game::MetaGoods* g : goods) chara->baseGoods.emplace_back(g);
     return chara;
 }
 

@@ -15,6 +15,7 @@
 #include "game/carwash/MetaCustomer.h"
 #include "game/carwash/MetaCustomerAnimation.h"
 #include "game/carwash/MetaCustomerManager.h"
+#include "game/carwash/MetaGoods.h"
 #include "game/carwash/MetaRegister.h"
 #include "game/carwash/MetaStageManager.h"
 
@@ -37,46 +38,7 @@ const Color kDoor = Color::Bytes(96, 150, 230);
 const Color kHut = Color::Bytes(240, 232, 220);
 const Color kBill = Color::Bytes(110, 210, 110);
 
-game::MetaRegister* BuildRegister(const ShopLayout& s, Transform* parent) {
-    GameObject* go = Group("MetaCarWashRegister", OnFloor(s.registerAt), parent);
-    Transform* t = go->transform();
-    Wall("Counter", {2.6f, 1.1f, 0.9f}, {0, 0.55f, 0}, kCounter, t);
-    Block("CounterTop", {2.8f, 0.12f, 1.1f}, {0, 1.16f, 0}, kCounterTop, t);
-    Block("CashMachine", {0.7f, 0.45f, 0.55f}, {-0.5f, 1.45f, 0}, kMachine, t);
-    Block("Screen", {0.5f, 0.25f, 0.05f}, {-0.5f, 1.55f, -0.29f}, kScreen, t);
-    auto* reg = go->AddComponent<game::MetaRegister>();
-    reg->type = game::MetaRegister::CAR_WASH;
-    reg->signAnchor = Group("SignAnchor", {0, 2.5f, 0}, t)->transform();
-    reg->arrowAnchor = Group("ArrowAnchor", {0, 2.8f, 0}, t)->transform();
-    GameObject* bills = Group("BilEffect", {-0.5f, 1.8f, 0}, t);
-    auto* ps = bills->AddComponent<eng::ParticleSystem>();
-    ps->playOnAwake = false;
-    ps->looping = false;
-    ps->duration = 0.3f;
-    ps->rateOverTime = 0;
-    ps->bursts = {{0, 14}};
-    ps->shape = eng::ParticleShape::Cone;
-    ps->shapeAngle = 35;
-    ps->shapeRadius = 0.2f;
-    ps->transform()->SetLocalEulerAngles({-90, 0, 0});
-    ps->startSpeed = {2.5f, 4.5f};
-    ps->startLifetime = {0.6f, 1.0f};
-    ps->startSize = {0.25f, 0.4f};
-    ps->startRotation = {0, 360};
-    ps->angularVelocity = {-200, 200};
-    ps->gravityModifier = 0.6f;
-    ps->simulationSpace = eng::ParticleSimulationSpace::World;
-    ps->startColor = eng::ColorRange(kBill, Color::Bytes(170, 240, 150));
-    ps->fadeOut = true;
-    reg->bilEffect = ps;
-    // The player works the register from the lanes' side.
-    const Vector2 zone = s.registerZone - s.registerAt;
-    Zone("Zone", "MetaCarWashRegister", {1.8f, 2.0f, 1.4f}, {zone.x, 1.0f, zone.y}, t);
-    Shape("ZoneMark", UnitCylinder(), {1.4f, 0.04f, 1.4f}, {zone.x, 0.05f, zone.y}, Color::Bytes(255, 210, 80), t);
-    return reg;
-}
-
-game::MetaCustomer* BuildCustomerTemplate(const ShopLayout& s) {
+game::MetaCustomer* BuildCustomerTemplate(const ShopLayout& s, const std::vector<game::MetaGoods*>& goods) {
     GameObject* go = GameObject::CreatePrefab("Customer");
     auto* customer = go->AddComponent<game::MetaCustomer>();
     auto* anim = go->AddComponent<game::MetaCustomerAnimation>();
@@ -101,6 +63,10 @@ game::MetaCustomer* BuildCustomerTemplate(const ShopLayout& s) {
     customer->rootObj = body;
     customer->customerAnimation = anim;
     customer->speechBubbleAnchor = Group("SpeechBubbleAnchor", {0, 2.3f, 0}, go->transform())->transform();
+    for (int k = 0; k < game::MetaCustomer::MAX_CARRY_GOODS_NUM; ++k)
+        customer->carryGoodsAnchors.emplace_back(
+            Group("CarryGoodsAnchor", {0, 0.78f + k * kGoodsStackStep, 0.44f}, model->transform())->transform());
+    for (game::MetaGoods* g : goods) customer->baseGoods.emplace_back(g);
     customer->minWaitingTime = s.waiting.x;
     customer->maxWaitingTime = s.waiting.y;
     customer->minSitWaitingTime = s.sitWaiting.x;
@@ -112,14 +78,58 @@ game::MetaCustomer* BuildCustomerTemplate(const ShopLayout& s) {
 
 }  // namespace
 
-game::MetaCustomerManager* BuildShopCustomers(Transform* stage, const ShopLayout& s) {
+game::MetaRegister* BuildRegister(game::MetaRegister::Type type, Vector2 at, Vector2 zoneAt, const Color& counter,
+                                  Transform* parent) {
+    const bool goods = type == game::MetaRegister::GOODS;
+    GameObject* go = Group(goods ? "MetaGoodsRegister" : "MetaCarWashRegister", OnFloor(at), parent);
+    Transform* t = go->transform();
+    // The cash machine stands at the end of the counter nearer its line.
+    const float machineX = goods ? 0.5f : -0.5f;
+    Wall("Counter", {2.6f, 1.1f, 0.9f}, {0, 0.55f, 0}, counter, t);
+    Block("CounterTop", {2.8f, 0.12f, 1.1f}, {0, 1.16f, 0}, kCounterTop, t);
+    Block("CashMachine", {0.7f, 0.45f, 0.55f}, {machineX, 1.45f, 0}, kMachine, t);
+    Block("Screen", {0.5f, 0.25f, 0.05f}, {machineX, 1.55f, -0.29f}, kScreen, t);
+    auto* reg = go->AddComponent<game::MetaRegister>();
+    reg->type = type;
+    reg->signAnchor = Group("SignAnchor", {0, 2.5f, 0}, t)->transform();
+    reg->arrowAnchor = Group("ArrowAnchor", {0, 2.8f, 0}, t)->transform();
+    GameObject* bills = Group("BilEffect", {machineX, 1.8f, 0}, t);
+    auto* ps = bills->AddComponent<eng::ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->looping = false;
+    ps->duration = 0.3f;
+    ps->rateOverTime = 0;
+    ps->bursts = {{0, 14}};
+    ps->shape = eng::ParticleShape::Cone;
+    ps->shapeAngle = 35;
+    ps->shapeRadius = 0.2f;
+    ps->transform()->SetLocalEulerAngles({-90, 0, 0});
+    ps->startSpeed = {2.5f, 4.5f};
+    ps->startLifetime = {0.6f, 1.0f};
+    ps->startSize = {0.25f, 0.4f};
+    ps->startRotation = {0, 360};
+    ps->angularVelocity = {-200, 200};
+    ps->gravityModifier = 0.6f;
+    ps->simulationSpace = eng::ParticleSimulationSpace::World;
+    ps->startColor = eng::ColorRange(kBill, Color::Bytes(170, 240, 150));
+    ps->fadeOut = true;
+    reg->bilEffect = ps;
+    // The player works the register from the side away from its line.
+    const Vector2 zone = zoneAt - at;
+    Zone("Zone", goods ? "MetaGoodsRegister" : "MetaCarWashRegister", {1.8f, 2.0f, 1.4f}, {zone.x, 1.0f, zone.y}, t);
+    Shape("ZoneMark", UnitCylinder(), {1.4f, 0.04f, 1.4f}, {zone.x, 0.05f, zone.y}, Color::Bytes(255, 210, 80), t);
+    return reg;
+}
+
+game::MetaCustomerManager* BuildShopCustomers(Transform* stage, const ShopLayout& s, const std::vector<game::MetaGoods*>& goods) {
     GameObject* go = Group("MetaCustomers", {0, 0, 0}, stage);
     Transform* t = go->transform();
     auto* stageManager = stage->gameObject()->GetComponent<game::MetaStageManager>();
-    stageManager->carWashRegister = BuildRegister(s, t);
+    stageManager->carWashRegister = BuildRegister(game::MetaRegister::CAR_WASH, s.registerAt, s.registerZone, kCounter, t);
 
     auto* manager = go->AddComponent<game::MetaCustomerManager>();
-    manager->customerTemplate = BuildCustomerTemplate(s);
+    manager->customerTemplate = BuildCustomerTemplate(s, goods);
+    manager->takeGoodsPercent = s.goods.takePercent;
     manager->customersAnchor = Group("CustomersAnchor", {0, 0, 0}, t)->transform();
     // A little hut in the lot's corner with the door the customers use.
     GameObject* hut = Group("Hut", OnFloor(s.door), t);
@@ -145,6 +155,12 @@ game::MetaCustomerManager* BuildShopCustomers(Transform* stage, const ShopLayout
     }
     GameObject* line = Group("CarWashRegisterLine", {0, 0, 0}, t);
     for (Vector2 p : s.queue) manager->carWashRegisterAnchors.emplace_back(Group("LinePos", OnFloor(p), line->transform())->transform());
+    GameObject* goodsLine = Group("GoodsRegisterLine", {0, 0, 0}, t);
+    for (Vector2 p : s.goods.queue)
+        manager->goodsRegisterAnchors.emplace_back(Group("LinePos", OnFloor(p), goodsLine->transform())->transform());
+    GameObject* shelves = Group("GoodsShelfPos", {0, 0, 0}, t);
+    for (const ShelfLayout& shelf : s.goods.shelves)
+        manager->goodsShelfPosAnchors.emplace_back(Group("ShelfPos", OnFloor(shelf.customer), shelves->transform())->transform());
     GameObject* cars = Group("LeavePos", {0, 0, 0}, t);
     for (Vector2 p : s.leave) manager->leaveAnchors.emplace_back(Group("LeavePos", OnFloor(p), cars->transform())->transform());
     return manager;

@@ -7,6 +7,7 @@
 #include "content/Settings.h"
 #include "engine/app/Settings.h"
 #include "engine/core/Log.h"
+#include "game/carwash/MetaCustomer.h"
 
 namespace content::carwash {
 
@@ -132,6 +133,52 @@ void ReadRegister(const json& doc, const JsonWhere& at, ShopLayout& s) {
     for (size_t i = 0; i < 3; ++i) s.leave[i] = PointAt(leave[i], w, "leave[" + std::to_string(i) + "]", -kPlace, kPlace);
 }
 
+eng::Vector2 Place(const json& o, const char* field, const JsonWhere& at, const ShopLayout& s) {
+    const eng::Vector2 p = NeedPoint(o, field, at, -kPlace, kPlace);
+    NeedInside(s, p, at, field);
+    return p;
+}
+
+void ReadGoods(const json& doc, const JsonWhere& at, ShopLayout& s) {
+    const JsonWhere w = at.Member("goods");
+    const json& g = NeedObject(doc, "goods", at);
+    OnlyFields(g, {"colors", "capacity", "shelves", "stocks", "register", "trash", "takePercent"}, w);
+    GoodsLayout& out = s.goods;
+    const json& colors = NeedArray(g, "colors", w, 4, 4);
+    for (size_t i = 0; i < 4; ++i) out.colors[i] = ColourAt(colors[i], w, "colors[" + std::to_string(i) + "]");
+    // A customer takes up to a shelf's whole stock and carries it in its arms.
+    out.capacity = NeedInteger(g, "capacity", w, 1, game::MetaCustomer::MAX_CARRY_GOODS_NUM);
+    const json& shelves = NeedArray(g, "shelves", w, 4, 4);
+    for (size_t i = 0; i < 4; ++i) {
+        const JsonWhere e = w.Entry("shelves", i);
+        OnlyFields(shelves[i], {"at", "zone", "customer"}, e);
+        out.shelves[i] = {Place(shelves[i], "at", e, s), Place(shelves[i], "zone", e, s), Place(shelves[i], "customer", e, s)};
+    }
+    const json& stocks = NeedArray(g, "stocks", w, 4, 4);
+    for (size_t i = 0; i < 4; ++i) {
+        const JsonWhere e = w.Entry("stocks", i);
+        OnlyFields(stocks[i], {"at", "zone"}, e);
+        out.stocks[i] = {Place(stocks[i], "at", e, s), Place(stocks[i], "zone", e, s)};
+    }
+    const JsonWhere r = w.Member("register");
+    const json& reg = NeedObject(g, "register", w);
+    OnlyFields(reg, {"at", "zone", "queue"}, r);
+    out.registerAt = Place(reg, "at", r, s);
+    out.registerZone = Place(reg, "zone", r, s);
+    const json& queue = NeedArray(reg, "queue", r, 1, 8);
+    for (size_t i = 0; i < queue.size(); ++i) {
+        const std::string name = "queue[" + std::to_string(i) + "]";
+        out.queue.push_back(PointAt(queue[i], r, name, -kPlace, kPlace));
+        NeedInside(s, out.queue.back(), r, name);
+    }
+    const JsonWhere tr = w.Member("trash");
+    const json& trash = NeedObject(g, "trash", w);
+    OnlyFields(trash, {"at", "zone"}, tr);
+    out.trash = Place(trash, "at", tr, s);
+    out.trashZone = Place(trash, "zone", tr, s);
+    out.takePercent = NeedInteger(g, "takePercent", w, 0, 100);
+}
+
 void ReadCustomers(const json& doc, const JsonWhere& at, ShopLayout& s) {
     const JsonWhere w = at.Member("customers");
     const json& c = NeedObject(doc, "customers", at);
@@ -183,7 +230,9 @@ void ReadPrices(const json& doc, const JsonWhere& at, ShopLayout& s) {
 
 void Parse(const json& doc, const std::string& fileName, ShopLayout* out) {
     const JsonWhere at(fileName);
-    OnlyFields(doc, {"heading", "camera", "floor", "character", "cars", "route", "buttons", "register", "customers", "prices"},
+    OnlyFields(doc,
+               {"heading", "camera", "floor", "character", "cars", "route", "buttons", "register", "customers", "goods",
+                "upgrade", "prices"},
                at);
     ShopLayout s;
     s.heading = Num(doc, "heading", at, -360, 360);
@@ -213,6 +262,15 @@ void Parse(const json& doc, const std::string& fileName, ShopLayout* out) {
     }
     ReadRegister(doc, at, s);
     ReadCustomers(doc, at, s);
+    ReadGoods(doc, at, s);
+    // Every customer a day brings, and the goods customers that stroll about,
+    // must find a spot beside the goods register's line: a customer refused
+    // one would leave a car unpaid for.
+    constexpr size_t kCustomers = game::MetaGameParameters::MAX_CUSTOMERS_NUM + game::MetaGameParameters::BUYING_GOODS_CUSTOMERS_NUM + 1;
+    if (s.spots.size() < s.goods.queue.size() + kCustomers)
+        at.Member("customers").Fail("spots", "must number at least " + std::to_string(kCustomers) +
+                                                 " more than the goods register's line has places");
+    s.upgrade = Place(doc, "upgrade", at, s);
     ReadPrices(doc, at, s);
     *out = std::move(s);
 }

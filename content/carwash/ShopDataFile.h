@@ -28,10 +28,23 @@
 //                 "queue": [[x, z], ...],    customers' places in line, front first
 //                 "leave": [[x, z] x 3]},    where a paid customer gets into the car, by lane
 //    "customers": {"door": [x, z],           where they come in
-//                  "spots": [[x, z], ...],   where they wait for their car
+//                  "spots": [[x, z], ...],   where they wait (for their car, or to shop);
+//                                            every customer a day brings and the goods
+//                                            customers must find one beside the goods line
 //                  "seats": [{"spot": i, "face": degrees}, ...],
 //                  "waiting": [min, max], "sitWaiting": [min, max],  seconds a stay lasts
 //                  "leaveTime": 0.5},        seconds of the walk to the car
+//    "goods": {"colors": ["#RRGGBB" x 4],    goods 0 to 3
+//              "capacity": 4,                items a shelf holds (a customer carries them all)
+//              "shelves": [{"at": [x, z], "zone": [x, z], "customer": [x, z]} x 4],
+//                                            the rack, where the player fills it (and
+//                                            buys it while it is not open yet), where
+//                                            a customer takes from it
+//              "stocks": [{"at": [x, z], "zone": [x, z]} x 4],
+//              "register": {"at": [x, z], "zone": [x, z], "queue": [[x, z], ...]},
+//              "trash": {"at": [x, z], "zone": [x, z]},
+//              "takePercent": 50},           chance a goods customer shops when its stay ends
+//    "upgrade": [x, z],                      the spot that opens the upgrade dialog
 //    "prices": {"wash": 100, "quality": [5 multipliers], "carsPerCycle": [8 counts],
 //               "goods": [4], "shelves": [4],
 //               "washSpeed": [[meta, coins] x 8], "numberOfCars": [[...] x 8],
@@ -56,6 +69,25 @@ struct WasherSpan {
 struct SeatLayout {
     int spot = 0;
     float face = 0;  // degrees about the vertical axis, 0 facing +z
+};
+
+struct ShelfLayout {
+    eng::Vector2 at{0, 0}, zone{0, 0}, customer{0, 0};
+};
+
+struct StockLayout {
+    eng::Vector2 at{0, 0}, zone{0, 0};
+};
+
+struct GoodsLayout {
+    std::array<eng::Color, 4> colors{};
+    int capacity = 4;
+    std::array<ShelfLayout, 4> shelves{};
+    std::array<StockLayout, 4> stocks{};
+    eng::Vector2 registerAt{0, 0}, registerZone{0, 0};
+    std::vector<eng::Vector2> queue;
+    eng::Vector2 trash{0, 0}, trashZone{0, 0};
+    int takePercent = 50;
 };
 
 struct ShopLayout {
@@ -85,6 +117,9 @@ struct ShopLayout {
     std::vector<SeatLayout> seats;
     eng::Vector2 waiting{0, 10}, sitWaiting{0, 10};
     float leaveTime = 0.5f;
+
+    GoodsLayout goods;
+    eng::Vector2 upgrade{0, 0};
 
     game::MetaPrices prices;
 };

@@ -247,6 +247,8 @@ void BuildShopInterface(game::MetaGameScene* scene, game::MetaCharacter* chara, 
     ui->baseSpeechBubble = MakeSpeechBubble("SpeechBubble", templates->transform());
     for (int i = 0; i < game::MetaGameParameters::MAX_CUSTOMERS_NUM; ++i)
         customers->speechBubbles.emplace_back(MakeSpeechBubble("CarWashBubble", bubbles->transform()));
+    for (int i = 0; i < 4; ++i)
+        ui->upgradeGoodsShelfSpeechBubbles.emplace_back(MakeSpeechBubble("ShelfPriceBubble", bubbles->transform()));
     BuildSigns(ui, root);
     BuildArrows(ui, root);
     BuildJoystick(chara, root);

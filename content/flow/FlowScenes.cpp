@@ -38,6 +38,7 @@
 #include "game/stage/MainScene.h"
 #include "game/ui/DM.h"
 #include "game/ui/DMButton.h"
+#include "game/ui/SaveNotice.h"
 #include "game/ui/SpriteButtonController.h"
 #include "game/ui/SpriteController.h"
 #include "game/ui/ToastManager.h"
@@ -276,11 +277,13 @@ void BuildMessageBox(Transform* parent) {
 void BuildToast(Transform* parent) {
     GameObject* go = GameObject::Create("Toast", parent);
     go->transform()->SetLocalPosition({375, 220, 0});
+    KeepToEdge(go, ScreenEdge::Bottom);
     auto* toast = go->AddComponent<game::ToastManager>();
     eng::SlicedSprite* back = MakeSliced("ToastBack", "toast_back", {580, 84}, {0, 0, 0}, go->transform(), 600);
     back->SetColor(Color(0.1f, 0.1f, 0.15f, 1));
     toast->mBackFade = back;
     toast->mToastText = MakeLabel("ToastText", "", 36, {0, 0, -1}, go->transform(), 601);
+    go->AddComponent<game::SaveNotice>();
 }
 
 void BuildGameScene() {

@@ -20,14 +20,14 @@ constexpr FieldBuilder kBuilders[game::MiniGameScene::MAX] = {
     BuildWindowCleaning,
     BuildPoolCleaning,
     BuildLawnMowing,
-    nullptr,
+    BuildFallenLeaves,
     BuildPickUpTrash,
     nullptr,
     nullptr,
     nullptr,
-    nullptr,
+    BuildLaundry,
     BuildVacuumCleaner,
-    nullptr,
+    BuildPutThingsAway,
     BuildFlySwatter,
 };
 

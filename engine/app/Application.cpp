@@ -77,6 +77,13 @@ Application::Application(AppOptions options) : options_(std::move(options)), pre
         store_ = SettingsStore::InMemory();
     } else {
         if (options_.dataDir.empty()) options_.dataDir = DefaultDataDir();
+        // Warnings, errors and alerts are kept beside the saves from the start.
+        std::error_code ec;
+        std::filesystem::create_directories(options_.dataDir, ec);
+        if (!ec) {
+            Log::OpenFile(options_.dataDir / "crushline.log");
+            ownsLogFile_ = true;
+        }
         store_ = SettingsStore::Open(options_.dataDir);
     }
     if (replayer_) {
@@ -107,6 +114,7 @@ Application::~Application() {
     window_.reset();
     if (Prefs::Current() == store_.get()) Prefs::SetCurrent(nullptr);
     store_.reset();
+    if (ownsLogFile_) Log::OpenFile({});
     if (gApp == this) gApp = previous_;
 }
 
@@ -478,7 +486,7 @@ void Application::Shutdown() {
         std::fprintf(stderr, "crushline: --record: the recording could not be written in full to '%s'\n",
                      recorder_->path().string().c_str());
     if (replayer_) replayer_->Finish(*world_, *store_);
-    if (store_ && !store_->Save()) std::fprintf(stderr, "crushline: the settings could not be saved\n");
+    if (store_ && !store_->Save()) Log::Alert("crushline: the settings could not be saved");
 }
 
 }  // namespace eng

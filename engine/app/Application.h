@@ -158,6 +158,7 @@ private:
     int64_t framesRun_ = 0;
     bool quit_ = false;
     bool shutDown_ = false;
+    bool ownsLogFile_ = false;
     Application* previous_ = nullptr;
     std::unique_ptr<RunRecorder> recorder_;
     std::unique_ptr<RunReplayer> replayer_;

@@ -1,4 +1,4 @@
-#include "engine/app/SdlEvents.h"
+#include "engine/internal/app/SdlEvents.h"
 
 #include <utility>
 #include <vector>

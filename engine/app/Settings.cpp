@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/resources/JsonData.h"
+
 namespace eng {
 
 namespace {
@@ -26,16 +28,14 @@ std::map<std::string, std::string>& Settings::Values() {
 }
 
 bool Settings::LoadFile(const std::filesystem::path& file, std::string* error) {
-    std::ifstream in(file);
-    if (!in) {
+    if (!std::filesystem::is_regular_file(file)) {
         if (error) *error = file.string() + ": cannot be read";
         return false;
     }
     nlohmann::json j;
-    try {
-        in >> j;
-    } catch (const std::exception& e) {
-        if (error) *error = file.string() + ": not valid JSON (" + e.what() + ")";
+    std::string why;
+    if (!json_data::ReadFile(file, &j, &why)) {
+        if (error) *error = file.string() + ": " + why.substr(why.find(": ") + 2);
         return false;
     }
     if (!j.is_object()) {
@@ -73,6 +73,12 @@ bool Settings::SetFromArgument(const std::string& keyValue, std::string* error) 
 void Settings::Set(const std::string& key, const std::string& value) { Values()[key] = value; }
 bool Settings::Has(const std::string& key) { return Values().count(key) > 0; }
 void Settings::Clear() { Values().clear(); }
+
+std::vector<std::string> Settings::Keys() {
+    std::vector<std::string> keys;
+    for (const auto& [k, v] : Values()) keys.push_back(k);
+    return keys;
+}
 
 std::string Settings::GetString(const std::string& key, const std::string& fallback) {
     auto it = Values().find(key);

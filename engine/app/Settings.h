@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -22,6 +23,8 @@ public:
     static bool SetFromArgument(const std::string& keyValue, std::string* error);
     static void Set(const std::string& key, const std::string& value);
     static bool Has(const std::string& key);
+    // Every key set, in order.
+    static std::vector<std::string> Keys();
     static void Clear();
     // Every setting, by key (a recording keeps them all).
     static const std::map<std::string, std::string>& All() { return Values(); }

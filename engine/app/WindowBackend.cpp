@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/app/SdlEvents.h"
+#include "engine/internal/app/SdlEvents.h"
 #include "engine/app/Timings.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"

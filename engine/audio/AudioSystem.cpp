@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "engine/app/Application.h"
-#include "engine/app/SdlEvents.h"
+#include "engine/internal/app/SdlEvents.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/MixerBackend.h"
+#include "engine/internal/audio/MixerBackend.h"
 
 namespace eng {
 

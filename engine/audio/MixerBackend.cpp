@@ -1,4 +1,4 @@
-#include "engine/audio/MixerBackend.h"
+#include "engine/internal/audio/MixerBackend.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/input/SdlInput.h"
+#include "engine/internal/input/SdlInput.h"
 #include "engine/platform/Screen.h"
 
 namespace eng {

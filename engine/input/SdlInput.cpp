@@ -1,11 +1,11 @@
 // SDL events -> input events. The mouse's left button is a touch of its own; SDL's
 // fingers are touches; the mouse events SDL makes up from touches, and the touch
 // events it makes up from the mouse, are dropped so nothing is counted twice.
-#include "engine/input/SdlInput.h"
+#include "engine/internal/input/SdlInput.h"
 
 #include <SDL.h>
 
-#include "engine/app/SdlEvents.h"
+#include "engine/internal/app/SdlEvents.h"
 #include "engine/input/InputService.h"
 #include "engine/platform/Screen.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/physics/PhysicsInternal.h"
+#include "engine/internal/physics/PhysicsInternal.h"
 #include "engine/scene/World.h"
 
 namespace eng {

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/physics/PhysicsInternal.h"
+#include "engine/internal/physics/PhysicsInternal.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Behaviour.h"
 

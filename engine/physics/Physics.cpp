@@ -5,7 +5,7 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "engine/physics/PhysicsInternal.h"
+#include "engine/internal/physics/PhysicsInternal.h"
 
 namespace eng {
 

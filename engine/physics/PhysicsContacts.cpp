@@ -10,8 +10,10 @@
 // were not touching before: whether a pair still touches is always decided by
 // the end poses.
 #include <algorithm>
+#include <cmath>
 
-#include "engine/physics/PhysicsInternal.h"
+#include "engine/core/Faults.h"
+#include "engine/internal/physics/PhysicsInternal.h"
 #include "engine/scene/Behaviour.h"
 
 namespace eng {
@@ -116,11 +118,14 @@ void DeliverSide(const Event& e, bool sideA, std::vector<Ref<Behaviour>>& receiv
         if (!bh || !bh->IsAwake() || !bh->isActiveAndEnabled()) continue;
         Collider* other = otherRef.Get();
         if (t.trigger) {
-            switch (e.type) {
-                case EventType::Enter: bh->OnTriggerEnter(other); break;
-                case EventType::Stay: bh->OnTriggerStay(other); break;
-                case EventType::Exit: bh->OnTriggerExit(other); break;
-            }
+            // A callback that throws ends there; the other receivers still hear of the contact.
+            Faults::Guard("a trigger callback", [&] {
+                switch (e.type) {
+                    case EventType::Enter: bh->OnTriggerEnter(other); break;
+                    case EventType::Stay: bh->OnTriggerStay(other); break;
+                    case EventType::Exit: bh->OnTriggerExit(other); break;
+                }
+            });
             continue;
         }
         Collision col;
@@ -139,14 +144,71 @@ void DeliverSide(const Event& e, bool sideA, std::vector<Ref<Behaviour>>& receiv
                 cp.otherCollider = other;
                 col.contacts.push_back(cp);
             }
-            bh->OnCollisionEnter(col);
+            Faults::Guard("a collision callback", [&] { bh->OnCollisionEnter(col); });
         } else if (e.type == EventType::Exit) {
-            bh->OnCollisionExit(col);
+            Faults::Guard("a collision callback", [&] { bh->OnCollisionExit(col); });
         }
     }
 }
 
+// The box of a collider that has one of its own in Bullet: a box collider's
+// own object, or a body whose shape is that box itself. Null otherwise.
+const btBoxShape* OwnBox(const btCollisionObject* o) {
+    const btCollisionShape* s = o->getCollisionShape();
+    return s && s->getShapeType() == BOX_SHAPE_PROXYTYPE ? static_cast<const btBoxShape*>(s) : nullptr;
+}
+
 }  // namespace
+
+bool physics_detail::BoxesOverlap(const btTransform& a, const btVector3& ea, const btTransform& b,
+                                  const btVector3& eb) {
+    // b's axes and centre in a's frame.
+    const btMatrix3x3 r = a.getBasis().transposeTimes(b.getBasis());
+    const btVector3 t = (b.getOrigin() - a.getOrigin()) * a.getBasis();
+    // A small bias keeps parallel edges from making a cross axis of zero length look separating.
+    btMatrix3x3 ar;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) ar[i][j] = std::fabs(r[i][j]) + 1e-6f;
+    for (int i = 0; i < 3; ++i)
+        if (std::fabs(t[i]) >= ea[i] + eb[0] * ar[i][0] + eb[1] * ar[i][1] + eb[2] * ar[i][2]) return false;
+    for (int j = 0; j < 3; ++j) {
+        const float tj = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
+        if (std::fabs(tj) >= ea[0] * ar[0][j] + ea[1] * ar[1][j] + ea[2] * ar[2][j] + eb[j]) return false;
+    }
+    static constexpr int kNext[3] = {1, 2, 0}, kAfter[3] = {2, 0, 1};
+    for (int i = 0; i < 3; ++i) {
+        const int i1 = kNext[i], i2 = kAfter[i];
+        for (int j = 0; j < 3; ++j) {
+            const int j1 = kNext[j], j2 = kAfter[j];
+            const float ra = ea[i1] * ar[i2][j] + ea[i2] * ar[i1][j];
+            const float rb = eb[j1] * ar[i][j2] + eb[j2] * ar[i][j1];
+            if (std::fabs(t[i2] * r[i1][j] - t[i1] * r[i2][j]) >= ra + rb) return false;
+        }
+    }
+    return true;
+}
+
+void PhysicsWorld::Impl::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info) {
+    auto* o0 = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* o1 = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    const bool trigger0 = o0->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    const bool trigger1 = o1->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    const btBoxShape* box0 = trigger0 || trigger1 ? OwnBox(o0) : nullptr;
+    const btBoxShape* box1 = box0 ? OwnBox(o1) : nullptr;
+    if (!box1 || pair.m_algorithm) {
+        btCollisionDispatcher::defaultNearCallback(pair, d, info);
+        return;
+    }
+    // Two boxes, one a trigger: only whether they overlap matters.
+    Impl& impl = *static_cast<Dispatcher&>(d).impl;
+    if (!d.needsCollision(o0, o1)) return;
+    ColliderProxy* a = impl.Resolve(o0, -1);
+    ColliderProxy* b = impl.Resolve(o1, -1);
+    if (!a || !b || a == b) return;
+    if (BoxesOverlap(o0->getWorldTransform(), box0->getHalfExtentsWithMargin(), o1->getWorldTransform(),
+                     box1->getHalfExtentsWithMargin()))
+        impl.triggerOverlaps.emplace_back(a, b);
+}
 
 void PhysicsWorld::Impl::Sweep(std::vector<Touch>& swept) {
     std::vector<ColliderProxy*> hits;
@@ -158,6 +220,7 @@ void PhysicsWorld::Impl::Sweep(std::vector<Touch>& swept) {
         const bool moved = (to.getOrigin() - from.getOrigin()).length2() > 1e-12f ||
                            std::fabs(std::fabs(to.getRotation().dot(from.getRotation())) - 1.0f) > 1e-7f;
         if (!moved) continue;
+        FlushAabbs();  // the sweep looks at the boxes where everything is now
         hits.clear();
         SweepCallback cb(this, p, &hits);
         dynamics->convexSweepTest(static_cast<const btConvexShape*>(p->shape.shape.get()), from, to, cb, 0);
@@ -216,6 +279,12 @@ void PhysicsWorld::Impl::CollectAndDeliver(std::vector<Touch>& swept) {
                 entries.back().count++;
             }
         }
+    }
+    for (auto [ca, cb] : triggerOverlaps) {
+        if (Key(ca->id) > Key(cb->id)) std::swap(ca, cb);
+        if (Reports(ca, cb))
+            entries.push_back({Key(ca->id), Key(cb->id), static_cast<uint32_t>(entries.size()), ca, cb,
+                               static_cast<uint32_t>(raw.size()), 0});
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& x, const Entry& y) {
         if (x.keyA != y.keyA) return x.keyA < y.keyA;

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/physics/PhysicsInternal.h"
+#include "engine/internal/physics/PhysicsInternal.h"
 
 namespace eng {
 
@@ -174,16 +174,26 @@ void PhysicsWorld::Impl::PushCollider(ColliderProxy* p) {
     }
     if (!moved) return;
     p->matrix = m;
+    if (p->inCompound && !p->body->kinematic && t == p->body->rb->transform() && c->center == p->center) {
+        // A solid of a dynamic body on the body's own object (most debris):
+        // it moves with the body, its place in the body's shape does not
+        // change, and its pose is only read for sweeps (kinematic bodies)
+        // and when the body's shape is built again (which takes it afresh).
+        return;
+    }
     p->center = c->center;
     p->pose = ShapePose(c);
     if (p->object) {
-        btVector3 lo0, hi0, lo1, hi1;
-        p->object->getCollisionShape()->getAabb(p->object->getWorldTransform(), lo0, hi0);
-        p->object->setWorldTransform(p->pose);
-        dynamics->updateSingleAabb(p->object.get());
-        if (!p->trigger) {
+        if (p->trigger) {
+            p->object->setWorldTransform(p->pose);
+            RefreshAabb(p->object.get());
+        } else {
             // A static collider moved by code: what rested on it or lies in its
             // way must notice.
+            btVector3 lo0, hi0, lo1, hi1;
+            p->object->getCollisionShape()->getAabb(p->object->getWorldTransform(), lo0, hi0);
+            p->object->setWorldTransform(p->pose);
+            dynamics->updateSingleAabb(p->object.get());
             p->object->getCollisionShape()->getAabb(p->pose, lo1, hi1);
             lo0.setMin(lo1);
             hi0.setMax(hi1);
@@ -200,7 +210,7 @@ void PhysicsWorld::Impl::PushCollider(ColliderProxy* p) {
         }
         const int i = CompoundIndexOf(b->compound.get(), p->shape.shape.get());
         if (i >= 0) b->compound->updateChildTransform(i, local, true);
-        if (b->inWorld) dynamics->updateSingleAabb(b->body.get());
+        if (b->inWorld) RefreshAabb(b->body.get());
     }
 }
 
@@ -322,6 +332,7 @@ void PhysicsWorld::Impl::RebuildCompound(BodyProxy* b) {
     const btTransform inv = PoseOfTransform(b->rb->transform()).inverse();
     uint32_t layers = 0;
     for (ColliderProxy* p : b->solids) {
+        p->pose = ShapePose(p->collider);
         p->local = inv * p->pose;
         p->inCompound = true;
         layers |= 1u << p->layer;
@@ -364,7 +375,20 @@ void PhysicsWorld::Impl::PushBody(BodyProxy* b) {
         body.setInterpolationWorldTransform(pose);
         body.activate(true);
     }
-    if (b->inWorld) dynamics->updateSingleAabb(&body);
+    if (b->inWorld) RefreshAabb(&body);
+}
+
+void PhysicsWorld::Impl::RefreshAabb(btCollisionObject* o) {
+    if (deferAabbs && o->isActive()) {
+        staleAabbs.push_back(o);
+        return;
+    }
+    dynamics->updateSingleAabb(o);
+}
+
+void PhysicsWorld::Impl::FlushAabbs() {
+    for (btCollisionObject* o : staleAabbs) dynamics->updateSingleAabb(o);
+    staleAabbs.clear();
 }
 
 void PhysicsWorld::Impl::Pull() {
@@ -377,8 +401,7 @@ void PhysicsWorld::Impl::Pull() {
         const Vector3 p = FromBt(pose.getOrigin());
         const Quaternion q = FromBt(pose.getRotation());
         if (p == t->Position() && q == t->Rotation()) continue;
-        t->SetPosition(p);
-        t->SetRotation(q);
+        t->SetPositionAndRotation(p, q);
         b.matrix = t->LocalToWorldMatrix();
         b.hasMatrix = true;
     }
@@ -387,6 +410,8 @@ void PhysicsWorld::Impl::Pull() {
 // -------------------------------------------------------------------- sync
 
 void PhysicsWorld::Impl::Sync(bool forStep) {
+    FlushAabbs();
+    deferAabbs = forStep;
     ResolveAttachments();
     for (auto& b : bodies)
         if (!b->body) BuildBody(b.get());
@@ -407,6 +432,7 @@ void PhysicsWorld::Impl::Sync(bool forStep) {
     for (auto& p : colliders) PushCollider(p.get());
     for (auto& b : bodies)
         if (b->compoundDirty) RebuildCompound(b.get());
+    deferAabbs = false;
     structureDirty = false;
     syncedStamp = Transform::ChangeStamp();
     syncedFrame = owner.world_.time().frameCount;

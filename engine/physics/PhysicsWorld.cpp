@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/physics/PhysicsInternal.h"
+#include "engine/internal/physics/PhysicsInternal.h"
 
 namespace eng {
 
@@ -66,14 +66,14 @@ struct PairFilter final : btOverlapFilterCallback {
 
 PhysicsWorld::Impl::Impl(PhysicsWorld& o) : owner(o) {
     dynamics = std::make_unique<btDiscreteDynamicsWorld>(&dispatcher, &broadphase, &solver, &config);
+    dispatcher.impl = this;
+    dispatcher.setNearCallback(&Impl::NearCallback);
     dynamics->setGravity(ToBt(gravity));
     // Bullet would refresh every object's bounding box every step; the sync
     // refreshes the ones we moved, and Bullet still does the awake bodies.
     dynamics->setForceUpdateAllAabbs(false);
     broadphase.m_deferedcollide = true;
     dynamics->getSolverInfo().m_numIterations = 6;
-    // We update the boxes of the objects we move; Bullet does the active bodies.
-    dynamics->setForceUpdateAllAabbs(false);
     filter = std::make_unique<PairFilter>(this);
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(filter.get());
     std::fill(std::begin(collidesWith), std::end(collidesWith), 0xFFFFFFFFu);
@@ -246,9 +246,11 @@ void PhysicsWorld::Step(float seconds) {
 
     std::vector<Touch> swept;
     m.Sweep(swept);
+    // Only kinematic bodies are swept; a dynamic body's colliders do not keep
+    // their poses up to date, so one that turns kinematic starts afresh.
     for (auto& p : m.colliders) {
         p->sweepFrom = p->pose;
-        p->hasSweepFrom = p->shape.shape != nullptr;
+        p->hasSweepFrom = p->shape.shape != nullptr && p->body && p->body->kinematic;
     }
 
     for (auto& bp : m.bodies) {
@@ -272,16 +274,19 @@ void PhysicsWorld::Step(float seconds) {
         b.stepVelocity = FromBt(body.getLinearVelocity());
     }
 
-    // A trigger pair's contact points must be found afresh each step. Bullet keeps
-    // contact points from step to step and only refreshes their depth along the
-    // normal they were found with, so a body that slides on through a turned box
-    // trigger seems to sink ever deeper into it and never leaves it.
+    m.triggerOverlaps.clear();
+    // A trigger pair that Bullet handles (not two boxes) must have its contact
+    // points found afresh each step. Bullet keeps contact points from step to
+    // step and only refreshes their depth along the normal they were found
+    // with, so a body that slides on through a turned trigger seems to sink
+    // ever deeper into it and never leaves it.
     for (int i = 0, n = m.dispatcher.getNumManifolds(); i < n; ++i) {
         btPersistentManifold* pm = m.dispatcher.getManifoldByIndexInternal(i);
         if (pm->getBody0()->hasContactResponse() && pm->getBody1()->hasContactResponse()) continue;
         pm->clearManifold();
     }
     m.dynamics->stepSimulation(seconds, 0);
+    m.staleAabbs.clear();  // the step refreshed every awake object's box
     m.Pull();
     m.syncedStamp = Transform::ChangeStamp();
     // Callbacks may cast rays and change anything, but not step again.

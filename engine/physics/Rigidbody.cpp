@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/physics/PhysicsInternal.h"
+#include "engine/internal/physics/PhysicsInternal.h"
 #include "engine/scene/World.h"
 
 namespace eng {

@@ -9,6 +9,8 @@ SettingsStore* gCurrent = nullptr;
 bool gWarnedNoStore = false;
 // Open Transaction scopes.
 int gTransactionDepth = 0;
+std::function<void(bool)> gSaveListener;
+bool gLastSaveOk = true;
 
 // A write before the application has opened its store (or after it closed it) is a
 // start-up order bug; say so once instead of once per write.
@@ -22,6 +24,7 @@ void WarnNoStore() {
 
 void Prefs::SetCurrent(SettingsStore* store) {
     gCurrent = store;
+    gLastSaveOk = true;
     if (store) gWarnedNoStore = false;
 }
 
@@ -68,10 +71,18 @@ void Prefs::DeleteAll() {
 
 bool Prefs::Save() {
     if (gTransactionDepth > 0) return true;
-    if (gCurrent) return gCurrent->Save();
-    WarnNoStore();
-    return false;
+    if (!gCurrent) {
+        WarnNoStore();
+        return false;
+    }
+    gLastSaveOk = gCurrent->Save();
+    if (gSaveListener) gSaveListener(gLastSaveOk);
+    return gLastSaveOk;
 }
+
+void Prefs::SetSaveListener(std::function<void(bool saved)> listener) { gSaveListener = std::move(listener); }
+
+bool Prefs::LastSaveSucceeded() { return gLastSaveOk; }
 
 bool Prefs::InTransaction() { return gTransactionDepth > 0; }
 

@@ -10,9 +10,12 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <algorithm>
 #include <ctime>
+#include <limits>
 #include <string>
 #include <system_error>
 #include <unordered_map>
@@ -30,8 +33,13 @@ namespace {
 
 constexpr const char* kFileName = "crushline.db";
 // Another process holding the write lock (a second copy of the game, the sqlite3 shell)
-// is worth a short wait before Save() gives up and keeps its changes for the next try.
-constexpr int kBusyTimeoutMs = 1000;
+// is worth a short wait before Save() gives up and keeps its changes for the next try;
+// a longer one would stall the frame the save runs in.
+constexpr int kBusyTimeoutMs = 50;
+// The write-ahead log is folded back into the file after every save and cut to this
+// size, so it never grows past a few saves' worth (unchecked it reached megabytes for
+// a store of twelve kilobytes).
+constexpr int kJournalSizeLimit = 64 * 1024;
 
 struct StringHash {
     using is_transparent = void;
@@ -63,6 +71,16 @@ struct Statement {
 
 bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
+// What every writable connection runs with: a short wait on a lock, the write-ahead
+// log with full syncs, and a log that is cut back after checkpoints.
+void ConfigureWritable(sqlite3* db) {
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    Exec(db, "PRAGMA journal_mode=WAL");
+    Exec(db, "PRAGMA synchronous=FULL");
+    Exec(db, ("PRAGMA journal_size_limit=" + std::to_string(kJournalSizeLimit)).c_str());
+}
+
 // ---------------------------------------------------------------------------------------
 // The store
 
@@ -77,12 +95,8 @@ public:
           persistent_(persistent),
           values_(std::move(values)),
           openMessage_(std::move(openMessage)) {
-        if (db_) {
-            sqlite3_prepare_v3(db_, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)", -1,
-                               SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
-            sqlite3_prepare_v3(db_, "DELETE FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &delete_,
-                               nullptr);
-        }
+        for (const auto& [key, entry] : values_) anyDirty_ = anyDirty_ || entry.dirty;
+        Prepare();
     }
 
     ~SqliteSettingsStore() override {
@@ -154,6 +168,8 @@ public:
             ClearPending();
             return true;
         }
+        // A file that was write-protected may be writable by now.
+        if (sqlite3_db_readonly(db_, "main") == 1) ReopenWritable();
         if (!upsert_ || !delete_ || !Exec(db_, "BEGIN IMMEDIATE")) return Fail("could not start");
 
         bool ok = !deleteAll_ || Exec(db_, "DELETE FROM prefs");
@@ -176,6 +192,8 @@ public:
             return Fail(why);
         }
         ClearPending();
+        // Best effort: a checkpoint that meets a reader now is done by a later save.
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
         return true;
     }
 
@@ -183,6 +201,39 @@ public:
     const std::string& OpenMessage() const override { return openMessage_; }
 
 private:
+    void Prepare() {
+        if (!db_) return;
+        sqlite3_prepare_v3(db_, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)", -1,
+                           SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
+        sqlite3_prepare_v3(db_, "DELETE FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &delete_, nullptr);
+    }
+
+    // Swaps the read-only connection for a writable one when the file allows it now.
+    // The old one goes first: while it is open, the new one cannot take the log over.
+    void ReopenWritable() {
+        sqlite3_finalize(upsert_);
+        sqlite3_finalize(delete_);
+        upsert_ = delete_ = nullptr;
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        // SQLite made the log files with the file's permissions of the time: they get
+        // the file's permissions of now.
+        std::error_code ec;
+        const fs::perms perms = fs::status(path_, ec).permissions();
+        for (const char* suffix : {"-wal", "-shm"})
+            if (!ec && fs::exists(path_.string() + suffix, ec)) fs::permissions(path_.string() + suffix, perms, ec);
+        if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+            sqlite3_db_readonly(db_, "main") == 0) {
+            ConfigureWritable(db_);
+        } else {
+            sqlite3_close_v2(db_);
+            db_ = nullptr;
+            sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
+            sqlite3_extended_result_codes(db_, 1);
+        }
+        Prepare();
+    }
+
     template <typename T>
     T Get(std::string_view key, T defaultValue) const {
         auto it = values_.find(key);
@@ -257,13 +308,17 @@ private:
 // ---------------------------------------------------------------------------------------
 // Opening and checking a file
 
-enum class OpenResult { Ok, Damaged, Unavailable };
+enum class OpenResult { Ok, Damaged, Foreign, Unavailable };
 
 struct Opened {
     OpenResult result = OpenResult::Unavailable;
     sqlite3* db = nullptr;
     StringMap<Entry> values;
     std::string problem;
+    // Damaged as a settings file, but a sound database of someone else's: nothing to salvage.
+    bool foreign = false;
+    // The file can be read but not written (its permissions, a read-only disk).
+    bool readOnly = false;
 };
 
 // The codes that mean the bytes on disk are not a sound database. Anything else (locked,
@@ -313,9 +368,34 @@ OpenResult CheckTable(sqlite3* db, bool& missing, std::string& problem) {
     if (missing) return OpenResult::Ok;
     if (columns != 3 || !shapeOk) {
         problem = "its prefs table has another shape than prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)";
-        return OpenResult::Damaged;
+        return OpenResult::Foreign;
     }
     return OpenResult::Ok;
+}
+
+// One row of the prefs table as the store holds it; false for a kind it does not know.
+// Numbers that do not fit the kind are brought to its nearest value: a 64-bit integer
+// (written by another tool or a tampered file) is clamped, not cut to its low 32 bits,
+// and a double past the float range is held at the float's largest.
+bool DecodeRow(sqlite3_stmt* row, std::string& key, Value& value) {
+    const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+    key.assign(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(row, 0)));
+    const unsigned char* kind = sqlite3_column_text(row, 1);
+    if (EqualsNoCase(kind, "int")) {
+        const sqlite3_int64 v = sqlite3_column_int64(row, 2);
+        value = static_cast<int>(std::clamp<sqlite3_int64>(v, std::numeric_limits<int>::min(),
+                                                           std::numeric_limits<int>::max()));
+    } else if (EqualsNoCase(kind, "float")) {
+        const double d = sqlite3_column_double(row, 2);
+        const double big = std::numeric_limits<float>::max();
+        value = std::isnan(d) ? 0.0f : static_cast<float>(std::clamp(d, -big, big));
+    } else if (EqualsNoCase(kind, "string")) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
+        value = std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(row, 2)));
+    } else {
+        return false;
+    }
+    return true;
 }
 
 OpenResult LoadValues(sqlite3* db, StringMap<Entry>& values, std::string& problem) {
@@ -327,18 +407,9 @@ OpenResult LoadValues(sqlite3* db, StringMap<Entry>& values, std::string& proble
     }
     int unknownKinds = 0;
     while ((rc = sqlite3_step(select.stmt)) == SQLITE_ROW) {
-        const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select.stmt, 0));
-        std::string key(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(select.stmt, 0)));
-        const unsigned char* kind = sqlite3_column_text(select.stmt, 1);
+        std::string key;
         Value value;
-        if (EqualsNoCase(kind, "int")) {
-            value = sqlite3_column_int(select.stmt, 2);
-        } else if (EqualsNoCase(kind, "float")) {
-            value = static_cast<float>(sqlite3_column_double(select.stmt, 2));
-        } else if (EqualsNoCase(kind, "string")) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.stmt, 2));
-            value = std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(select.stmt, 2)));
-        } else {
+        if (!DecodeRow(select.stmt, key, value)) {
             ++unknownKinds;
             continue;
         }
@@ -357,19 +428,19 @@ OpenResult LoadValues(sqlite3* db, StringMap<Entry>& values, std::string& proble
 
 Opened OpenAndCheck(const fs::path& path) {
     Opened out;
-    std::error_code ec;
-    const bool existed = fs::exists(path, ec);
-
     int rc = sqlite3_open_v2(path.c_str(), &out.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     auto fail = [&](OpenResult result) {
         if (out.problem.empty()) out.problem = SqliteError(out.db);
         sqlite3_close_v2(out.db);
         out.db = nullptr;
         out.values.clear();
-        out.result = result;
+        out.foreign = result == OpenResult::Foreign;
+        out.result = result == OpenResult::Foreign ? OpenResult::Damaged : result;
         return std::move(out);
     };
-    if (rc != SQLITE_OK) return fail(existed ? OpenResult::Damaged : OpenResult::Unavailable);
+    // Only SQLite's own word makes a file damaged: a file that cannot be opened (its
+    // permissions, a folder in its place) is kept where it is.
+    if (rc != SQLITE_OK) return fail(Classify(rc));
 
     sqlite3_extended_result_codes(out.db, 1);
     sqlite3_busy_timeout(out.db, kBusyTimeoutMs);
@@ -386,6 +457,13 @@ Opened OpenAndCheck(const fs::path& path) {
         const auto* first = reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 0));
         std::string verdict = first ? first : "";
         if (verdict != "ok") {
+            // SQLite's report runs to many lines; its first finding names the damage.
+            for (char& c : verdict)
+                if (c == '\n') c = ' ';
+            if (verdict.size() > 200) {
+                verdict.resize(200);
+                verdict.append("...");
+            }
             out.problem = "integrity check failed: " + verdict;
             return fail(OpenResult::Damaged);
         }
@@ -394,6 +472,21 @@ Opened OpenAndCheck(const fs::path& path) {
     bool missing = false;
     OpenResult result = CheckTable(out.db, missing, out.problem);
     if (result != OpenResult::Ok) return fail(result);
+
+    out.readOnly = sqlite3_db_readonly(out.db, "main") == 1;
+    if (out.readOnly) {
+        // Write-protected: the progress in it is still the player's. Read it, and let
+        // every save fail (and say so) until the file can be written again.
+        if (missing) {
+            out.problem = "the file is write-protected and holds no settings";
+            return fail(OpenResult::Unavailable);
+        }
+        result = LoadValues(out.db, out.values, out.problem);
+        if (result != OpenResult::Ok) return fail(result);
+        sqlite3_db_config(out.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        out.result = OpenResult::Ok;
+        return out;
+    }
 
     {
         Statement mode;
@@ -405,6 +498,7 @@ Opened OpenAndCheck(const fs::path& path) {
         }
     }
     if (!Exec(out.db, "PRAGMA synchronous=FULL")) return fail(Classify(sqlite3_extended_errcode(out.db)));
+    Exec(out.db, ("PRAGMA journal_size_limit=" + std::to_string(kJournalSizeLimit)).c_str());
 
     if (missing && !Exec(out.db, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)")) {
         return fail(Classify(sqlite3_extended_errcode(out.db)));
@@ -415,6 +509,73 @@ Opened OpenAndCheck(const fs::path& path) {
     sqlite3_db_config(out.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     out.result = OpenResult::Ok;
     return out;
+}
+
+// ---------------------------------------------------------------------------------------
+// Salvaging a damaged file
+
+// Every row that can still be read. The reading is done on a copy, so the damaged
+// file (and its log) stay exactly as they were found. The table is scanned from both
+// ends: damage to one page (or a lost tail) stops a scan there, and the other
+// direction reads what lies beyond. Damage to an index only (which the integrity
+// check finds) does not stop a plain scan at all.
+void RemoveWithCompanions(const std::string& base) {
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(base + suffix, ec);
+}
+
+StringMap<Entry> Salvage(const fs::path& path) {
+    StringMap<Entry> rows;
+    const std::string copy = path.string() + ".salvage";
+    RemoveWithCompanions(copy);
+    std::error_code ec;
+    fs::copy_file(path, copy, ec);
+    if (ec) return rows;
+    if (fs::exists(path.string() + "-wal", ec)) fs::copy_file(path.string() + "-wal", copy + "-wal", ec);
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        RemoveWithCompanions(copy);
+        return rows;
+    }
+    // A file shorter than its header says is read as far as it goes.
+    Exec(db, "PRAGMA writable_schema=ON");
+    auto keep = [&rows](sqlite3_stmt* row) {
+        std::string key;
+        Value value;
+        if (DecodeRow(row, key, value) && !rows.count(key)) rows.emplace(std::move(key), Entry{std::move(value), true});
+    };
+    // A plain scan first: damage to an index alone does not stop it.
+    {
+        Statement scan;
+        if (sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &scan.stmt, nullptr) == SQLITE_OK)
+            while (sqlite3_step(scan.stmt) == SQLITE_ROW) keep(scan.stmt);
+    }
+    // Then by row number: a scan stops at the first page it cannot read, so it goes on
+    // from further along, probing ever further ahead until it lands on a readable page.
+    Statement seek;
+    if (sqlite3_prepare_v2(db, "SELECT key, kind, value, rowid FROM prefs WHERE rowid >= ?1 ORDER BY rowid", -1,
+                           &seek.stmt, nullptr) == SQLITE_OK) {
+        sqlite3_int64 from = 0;
+        sqlite3_int64 step = 1;
+        for (int probes = 0; probes < 4096; ++probes) {
+            sqlite3_reset(seek.stmt);
+            sqlite3_bind_int64(seek.stmt, 1, from);
+            int rc;
+            bool any = false;
+            while ((rc = sqlite3_step(seek.stmt)) == SQLITE_ROW) {
+                keep(seek.stmt);
+                from = sqlite3_column_int64(seek.stmt, 3) + 1;
+                any = true;
+            }
+            if (rc == SQLITE_DONE) break;
+            step = any ? 1 : std::min<sqlite3_int64>(step * 2, sqlite3_int64{1} << 40);
+            from += step;
+        }
+    }
+    sqlite3_close_v2(db);
+    RemoveWithCompanions(copy);
+    return rows;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -461,9 +622,9 @@ bool MoveAside(const fs::path& path, fs::path& aside, std::string& problem) {
 }
 
 void Announce(const std::string& message) {
-    // Straight to stderr, not through the engine log: the game switches that off, and a
-    // player whose settings were reset must still be able to find out why.
-    std::fprintf(stderr, "%s\n", message.c_str());
+    // An alert, not a log line: the game switches its log off, and a player whose
+    // settings were reset must still be able to find out why.
+    Log::Alert(message);
 }
 
 std::unique_ptr<SettingsStore> WithoutFile(const fs::path& path, std::string message) {
@@ -482,13 +643,24 @@ std::unique_ptr<SettingsStore> OpenImpl(const fs::path& dataDir) {
 
     Opened opened = OpenAndCheck(path);
     if (opened.result == OpenResult::Ok) {
-        return std::make_unique<SqliteSettingsStore>(opened.db, path, true, std::move(opened.values), std::string());
+        std::string message;
+        if (opened.readOnly) {
+            message = "Settings file " + path.string() +
+                      " can be read but not written; playing on with its progress, which is saved once the file can be "
+                      "written.";
+            Announce(message);
+        }
+        return std::make_unique<SqliteSettingsStore>(opened.db, path, true, std::move(opened.values), message);
     }
     if (opened.result == OpenResult::Unavailable) {
         return WithoutFile(path, "Settings file " + path.string() + " could not be opened (" + opened.problem +
-                                     "); it was left as it is and settings will not be kept this session.");
+                                     "); it is not damaged and was left as it is, and settings will not be kept this "
+                                     "session.");
     }
 
+    // What can still be read goes into the fresh file; a table of another shape is
+    // someone else's data and is not read as settings.
+    StringMap<Entry> salvaged = opened.foreign ? StringMap<Entry>{} : Salvage(path);
     fs::path aside;
     std::string moveProblem;
     if (!MoveAside(path, aside, moveProblem)) {
@@ -497,15 +669,21 @@ std::unique_ptr<SettingsStore> OpenImpl(const fs::path& dataDir) {
                                      "); settings will not be kept this session.");
     }
     std::string message = "Settings file " + path.string() + " was damaged (" + opened.problem + "); moved it to " +
-                          aside.string() + " and started with default settings.";
+                          aside.string() +
+                          (salvaged.empty() ? " and started with default settings."
+                                            : ", kept the " + std::to_string(salvaged.size()) +
+                                                  " settings that could still be read and started the rest from defaults.");
 
     Opened fresh = OpenAndCheck(path);
     if (fresh.result != OpenResult::Ok) {
-        return WithoutFile(path, message + " A new settings file could not be created (" + fresh.problem +
-                                     "); settings will not be kept this session.");
+        auto store = WithoutFile(path, message + " A new settings file could not be created (" + fresh.problem +
+                                           "); settings will not be kept this session.");
+        return store;
     }
     Announce(message);
-    return std::make_unique<SqliteSettingsStore>(fresh.db, path, true, std::move(fresh.values), std::move(message));
+    auto store = std::make_unique<SqliteSettingsStore>(fresh.db, path, true, std::move(salvaged), std::move(message));
+    store->Save();
+    return store;
 }
 
 }  // namespace

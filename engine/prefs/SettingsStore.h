@@ -7,6 +7,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -83,6 +84,13 @@ public:
 
     // True while a Transaction is open.
     static bool InTransaction();
+
+    // Told after every save that reached the store, with the store's answer: the
+    // game tells the player when progress could not be saved (the store keeps it
+    // and the next save tries again). One listener; an empty one removes it.
+    static void SetSaveListener(std::function<void(bool saved)> listener);
+    // What the last save that reached the store answered (true before any).
+    static bool LastSaveSucceeded();
 
     // Writes that the player sees as one event (a result, a purchase, a claimed gift)
     // belong in one saved transaction, so that a kill at any moment leaves them all

@@ -24,7 +24,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/GpuResources.h"
+#include "engine/internal/render/GpuResources.h"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "engine/render/GlApi.h"
+#include "engine/internal/render/GlApi.h"
 
 #include <SDL.h>
 

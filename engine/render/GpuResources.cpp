@@ -1,4 +1,4 @@
-#include "engine/render/GpuResources.h"
+#include "engine/internal/render/GpuResources.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -64,8 +64,10 @@ public:
     Ref(const Ref& other) : id_(ObjectDB::Remap(other.id_)) {}
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) : id_(ObjectDB::Remap(other.Id())) {}
+    // Remaps like the copy constructor: a component copied by Instantiate that
+    // assigns its handles in its own copy code points them into the copy too.
     Ref& operator=(const Ref& other) {
-        id_ = other.id_;
+        id_ = ObjectDB::Remap(other.id_);
         return *this;
     }
     Ref& operator=(T* object) {

@@ -65,6 +65,20 @@ void Transform::SetPosition(const Vector3& p) {
     SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
+void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
+    if (!parent_) {
+        localPosition_ = p;
+        localRotation_ = glm::normalize(q);
+    } else {
+        // The parent's matrix is affine: invert its 3x3 part, not all of it.
+        const Matrix4& m = parent_->LocalToWorldMatrix();
+        const glm::mat3 inv = glm::inverse(glm::mat3(m));
+        localPosition_ = inv * (p - Vector3(m[3]));
+        localRotation_ = glm::normalize(glm::inverse(parent_->Rotation()) * q);
+    }
+    MarkDirty();
+}
+
 Quaternion Transform::Rotation() const {
     LocalToWorldMatrix();
     return worldRotation_;

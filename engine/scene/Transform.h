@@ -31,6 +31,8 @@ public:
     void SetPosition(const Vector3& p);
     Quaternion Rotation() const;
     void SetRotation(const Quaternion& q);
+    // Both at once: one look at the parent instead of two.
+    void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
     Vector3 EulerAngles() const { return QuatToEuler(Rotation()); }
     void SetEulerAngles(const Vector3& degrees) { SetRotation(EulerToQuat(degrees)); }
     // Scale in world space as far as a scale can be (exact without skew).

@@ -4,6 +4,7 @@
 #include <typeinfo>
 #include <unordered_map>
 
+#include "engine/core/Faults.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ObjectRemap.h"
 
@@ -84,7 +85,8 @@ void World::Frame(float dt) {
             time_.fixedTime += time_.fixedDeltaTime;
             time_.inFixedStep = true;
             for (size_t i = 0, n = behaviours_.size(); i < n; ++i)
-                if (Behaviour* b = behaviours_[i]; b && b->enableCalled_ && b->started_) b->FixedUpdate();
+                if (Behaviour* b = behaviours_[i]; b && b->enableCalled_ && b->started_)
+                    Faults::Guard("FixedUpdate", [b] { b->FixedUpdate(); });
             RunSystems(FramePhase::Physics);
             time_.inFixedStep = false;
         }
@@ -93,14 +95,15 @@ void World::Frame(float dt) {
 
     FlushStarts();
     for (size_t i = 0, n = behaviours_.size(); i < n; ++i)
-        if (Behaviour* b = behaviours_[i]; b && b->enableCalled_ && b->started_) b->Update();
+        if (Behaviour* b = behaviours_[i]; b && b->enableCalled_ && b->started_) Faults::Guard("Update", [b] { b->Update(); });
 
     TickTasks();
     RunSystems(FramePhase::Tasks);
     RunSystems(FramePhase::Tweens);
 
     for (size_t i = 0, n = behaviours_.size(); i < n; ++i)
-        if (Behaviour* b = behaviours_[i]; b && b->enableCalled_ && b->started_) b->LateUpdate();
+        if (Behaviour* b = behaviours_[i]; b && b->enableCalled_ && b->started_)
+            Faults::Guard("LateUpdate", [b] { b->LateUpdate(); });
     RunSystems(FramePhase::Late);
 
     ProcessDestroys();
@@ -119,7 +122,7 @@ void World::RunSystems(FramePhase phase) {
     for (size_t i = 0; i < systems_.size(); ++i)
         if (systems_[i].phase == phase && systems_[i].step) {
             auto step = systems_[i].step;  // the step may remove itself
-            step();
+            Faults::Guard("an engine system", step);
         }
 }
 
@@ -182,7 +185,7 @@ void World::FlushStarts() {
         auto* b = dynamic_cast<Behaviour*>(ObjectDB::Get(startQueue_[i]));
         if (b && b->enableCalled_ && !b->started_) {
             b->started_ = true;
-            b->Start();
+            Faults::Guard("Start", [b] { b->Start(); });
         }
     }
     startQueue_.clear();
@@ -195,7 +198,7 @@ void World::Activate(Component* c) {
     if (!go || go->prefab_ || c->destroyPending_ || !go->activeInHierarchy_) return;
     if (!c->awake_) {
         c->awake_ = true;
-        c->Awake();
+        Faults::Guard("Awake", [c] { c->Awake(); });
         if (!go->activeInHierarchy_) return;  // Awake switched its own object off
     }
     if (c->enabled_ && !c->enableCalled_) {
@@ -204,7 +207,7 @@ void World::Activate(Component* c) {
             List(b);
             if (!b->started_) startQueue_.push_back(b->GetInstanceId());
         }
-        c->OnEnable();
+        Faults::Guard("OnEnable", [c] { c->OnEnable(); });
     }
 }
 
@@ -215,7 +218,7 @@ void World::Deactivate(Component* c) {
         Unlist(b);
         StopTasksOf(b);
     }
-    c->OnDisable();
+    Faults::Guard("OnDisable", [c] { c->OnDisable(); });
 }
 
 void World::OnComponentAdded(Component* c) {
@@ -459,7 +462,7 @@ void World::DestroyNow(GameObject* go) {
                 c->destroyPending_ = true;
                 if (c->awake_ && !dynamic_cast<Transform*>(c)) {
                     c->awake_ = false;
-                    c->OnDestroy();
+                    Faults::Guard("OnDestroy", [c] { c->OnDestroy(); });
                 }
             }
 
@@ -485,7 +488,7 @@ void World::DestroyComponentNow(Component* c) {
     Deactivate(c);
     if (c->awake_) {
         c->awake_ = false;
-        c->OnDestroy();
+        Faults::Guard("OnDestroy", [c] { c->OnDestroy(); });
     }
     if (!ObjectDB::Get(id) || !go) return;
     auto& comps = go->components_;
@@ -655,13 +658,15 @@ void World::SweepTasks() {
 void World::SendApplicationPause(bool paused) {
     MergePendingBehaviours();
     for (size_t i = 0, n = behaviours_.size(); i < n; ++i)
-        if (Behaviour* b = behaviours_[i]; b && b->enableCalled_) b->OnApplicationPause(paused);
+        if (Behaviour* b = behaviours_[i]; b && b->enableCalled_)
+            Faults::Guard("OnApplicationPause", [b, paused] { b->OnApplicationPause(paused); });
 }
 
 void World::SendApplicationFocus(bool focused) {
     MergePendingBehaviours();
     for (size_t i = 0, n = behaviours_.size(); i < n; ++i)
-        if (Behaviour* b = behaviours_[i]; b && b->enableCalled_) b->OnApplicationFocus(focused);
+        if (Behaviour* b = behaviours_[i]; b && b->enableCalled_)
+            Faults::Guard("OnApplicationFocus", [b, focused] { b->OnApplicationFocus(focused); });
 }
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #include "engine/time/Task.h"
 
+#include "engine/core/Faults.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 
@@ -22,9 +23,7 @@ bool TaskWait::Ready() const {
     return true;
 }
 
-void Task::promise_type::unhandled_exception() {
-    Log::Error("a frame task threw; the task ends here");
-}
+void Task::promise_type::unhandled_exception() { Faults::ReportCurrent("a frame task or delayed call"); }
 
 bool Task::Tick(Handle top) {
     if (!top || top.done()) return true;

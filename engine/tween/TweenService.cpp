@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/Faults.h"
 #include "engine/scene/Colored.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -285,7 +286,14 @@ void TweenService::Step() {
     const double real = clock.unscaledDeltaTime;
     stepping_ = true;
     depth_++;
-    for (size_t i = 0; i < active_.size(); ++i) StepOne(active_[i], frame, scaled, real);
+    for (size_t i = 0; i < active_.size(); ++i) {
+        const uint32_t index = active_[i];
+        // A tween whose callback throws is over: it would only throw again.
+        if (!Faults::Guard("a tween callback", [&] { StepOne(index, frame, scaled, real); })) {
+            records_[index].done = true;
+            dirty_ = true;
+        }
+    }
     depth_--;
     stepping_ = false;
     Sweep();

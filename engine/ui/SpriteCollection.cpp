@@ -1,6 +1,5 @@
 #include "engine/ui/SpriteCollection.h"
 
-#include <fstream>
 #include <map>
 
 #include <nlohmann/json.hpp>
@@ -8,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
+#include "engine/resources/JsonData.h"
 #include "engine/resources/Resources.h"
 
 namespace eng {
@@ -19,6 +19,10 @@ std::map<std::string, std::shared_ptr<SpriteCollection>, std::less<>>& Cache() {
     return cache;
 }
 
+// Atlas sizes and sprite rectangles are pixels of one image: anything past this is
+// a broken file, and keeping numbers this small keeps their sums exact.
+constexpr int64_t kMaxPixels = 1 << 16;
+
 bool ReadInt(const nlohmann::json& j, const char* key, int* out, std::string* why) {
     auto it = j.find(key);
     if (it == j.end()) {
@@ -29,7 +33,14 @@ bool ReadInt(const nlohmann::json& j, const char* key, int* out, std::string* wh
         *why = std::string("\"") + key + "\" is not a whole number";
         return false;
     }
-    *out = it->get<int>();
+    const bool small = it->is_number_unsigned()
+                           ? it->get<uint64_t>() <= static_cast<uint64_t>(kMaxPixels)
+                           : it->get<int64_t>() >= -kMaxPixels && it->get<int64_t>() <= kMaxPixels;
+    if (!small) {
+        *why = std::string("\"") + key + "\" must be within " + std::to_string(kMaxPixels) + " pixels";
+        return false;
+    }
+    *out = static_cast<int>(it->get<int64_t>());
     return true;
 }
 
@@ -60,16 +71,13 @@ std::shared_ptr<SpriteCollection> SpriteCollection::LoadFile(const std::filesyst
     std::string& err = error ? *error : scratch;
     const std::string where = file.string();
 
-    std::ifstream in(file);
-    if (!in) {
+    if (!std::filesystem::is_regular_file(file)) {
         err = where + ": cannot be opened";
         return nullptr;
     }
     nlohmann::json j;
-    try {
-        j = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception& e) {
-        err = where + ": not valid JSON (" + e.what() + ")";
+    if (!json_data::ReadFile(file, &j, &err)) {
+        err = where + ": " + err;
         return nullptr;
     }
     if (!j.is_object()) {

@@ -3,12 +3,23 @@
 // still in a station's zone until the action bar over its head fills.
 //
 // Zone rules, by the tag of the trigger the character stands in (each physics
-// step, while jobs are allowed and no dialog is open):
-//   "MetaCarWashButton_k"  not carrying, idle, no employee at button k yet and
-//                          washer k ready for a press: 0.5 s, presses it
-//   "MetaCarWashRegister"  not carrying, idle, no cashier yet, a car at the cash
-//                          point for over 0.5 s and its customer ready to pay:
-//                          0.5 s, takes the payment
+// step, while jobs are allowed and no dialog is open). Idle is IDLE; standing
+// is IDLE or CARRY_IDLE. "Then wait" jobs need the character to leave a zone
+// before it can do the next job.
+//   "MetaCarWashButton_k"     not carrying, idle, no employee at button k yet and
+//                             washer k ready for a press: 0.5 s, presses it
+//   "MetaCarWashRegister"     not carrying, idle, no cashier yet, a car at the cash
+//                             point for over 0.5 s and its customer ready to pay:
+//                             0.5 s, takes the payment
+//   "MetaGoodsRegister"       not carrying, idle, a goods customer ready to pay:
+//                             0.5 s, takes the payment
+//   "MetaGoodsStock_k"        standing, room in the arms (the first stock only
+//                             once the tutorial has taken a car-wash payment):
+//                             0.5 s, takes an item of goods k
+//   "MetaGoodsShelf_k"        carrying goods k: 0.5 s, puts them all on shelf k; then wait
+//   "MetaTrashCan"            carrying, standing: 1.5 s, throws everything away; then wait
+//   "MetaUpgradeGoodsShelf_k" standing, meta points for the next shelf: 1 s,
+//                             buys it; then wait
 // Entering any zone starts the bar from zero; leaving one allows jobs again and
 // hides the bar. While a zone's conditions stop holding (the character walks)
 // the bar stays at its fill and resumes from there.
@@ -16,6 +27,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/math/Math.h"
 #include "engine/physics/Rigidbody.h"
@@ -32,6 +44,7 @@ class Collider;
 namespace game {
 
 class MetaCharacterAnimation;
+class MetaGoods;
 
 class MetaCharacter : public SingletonCustom<MetaCharacter> {
 public:
@@ -43,6 +56,9 @@ public:
     static constexpr float MOVE_TURN_DEGREES = -45.0f;
     static constexpr float BUTTON_ACTION_TIME = 0.5f;
     static constexpr float REGISTER_ACTION_TIME = 0.5f;
+    static constexpr float GOODS_ACTION_TIME = 0.5f;
+    static constexpr float TRASH_ACTION_TIME = 1.5f;
+    static constexpr float BUY_SHELF_ACTION_TIME = 1.0f;
     // Seconds a car must have stood at the cash point before it can be paid for.
     static constexpr float CASH_WAIT_TIME = 0.5f;
     static constexpr float LOOK_TIME = 0.2f;
@@ -59,6 +75,12 @@ public:
     eng::Ref<eng::GameObject> actionBarRoot;
     eng::Ref<eng::Transform> actionBarAnchor;
     eng::Ref<eng::Transform> tutorialArrow;
+    // Inactive templates of goods 0 to 3.
+    std::vector<eng::Ref<MetaGoods>> baseGoods;
+    // Where the carried items stack in the arms: item k at anchor k.
+    std::vector<eng::Ref<eng::Transform>> carryGoodsAnchors;
+    // The carried items, bottom of the stack first.
+    std::vector<eng::Ref<MetaGoods>> carryGoodsObjList;
 
     float actionTimeCount = 0;
     bool isReadyAction = true;
@@ -75,16 +97,25 @@ public:
     void PlayWalkAndRunAnimation();
     void PlayActionAnimation();
     void SwtichCarryGoodsAnimation();
+    // One more item of goods `_no` on top of the stack, while the arms have room.
+    void TakeGoods(int _no);
+    // Puts every carried item of goods `_goodsNo` on shelf `_goodsNo` (what a
+    // full shelf cannot take is lost); the others drop down the stack.
+    void ReplenishGoods(int _goodsNo);
+    bool IsCarrySpecificGoods(int _goodsNo) const;
+    int CarryCount() const { return static_cast<int>(carryGoodsObjList.size()); }
     // Turns to face `_target` over `_time` seconds.
     void LookTarget(const eng::Transform* _target, float _time);
     // One physics step of the action bar: true when it filled this step (and the
     // callback ran).
     bool UpdateActionBar(float _maxTime, const std::function<void()>& _completeCallback);
     bool IsActionBarShown() const;
-    // Payments the character took during this visit (the debug line reads it).
+    // Payments the character took during this visit (the autoplay's line reads them).
     int PaymentCount() const { return payments_; }
+    int GoodsPaymentCount() const { return goodsPayments_; }
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void Update() override;
     void FixedUpdate() override;
@@ -99,10 +130,16 @@ private:
     void Zone(const std::string& tag, eng::Transform* station);
     void PressWasherButton(int no);
     void CarWashPayment();
+    void GoodsPayment();
+    void DestroyCarriedGoods();
+    void TakeFromStock(int no);
+    void PutOnShelf(int no);
+    void ThrowAway();
 
     StateType state_ = IDLE;
     bool isCarryGoods_ = false;
     int payments_ = 0;
+    int goodsPayments_ = 0;
 };
 
 }  // namespace game

@@ -8,8 +8,12 @@
 #include "game/carwash/CarWashManager.h"
 #include "game/carwash/MetaCustomerAnimation.h"
 #include "game/carwash/MetaCustomerManager.h"
+#include "game/carwash/MetaGoods.h"
+#include "game/carwash/MetaGoodsShelf.h"
 #include "game/carwash/MetaRandom.h"
 #include "game/carwash/MetaSpeechBubble.h"
+#include "game/carwash/MetaStageManager.h"
+#include "game/carwash/MetaTutorialManager.h"
 #include "game/carwash/MetaUIManager.h"
 
 namespace game {
@@ -44,7 +48,17 @@ void MetaCustomer::SetRandomWaitingTime(bool _isSit) {
                          : MetaRandom::Range(minWaitingTime, maxWaitingTime);
 }
 
-void MetaCustomer::DropGoods() { isCarryGoods_ = false; }
+void MetaCustomer::DropGoods() {
+    for (auto& goods : carryGoodsObjList)
+        if (goods) eng::Destroy(goods->gameObject());
+    carryGoodsObjList.clear();
+    isCarryGoods_ = false;
+}
+
+void MetaCustomer::OnDestroy() {
+    if (MetaSpeechBubble* b = goodsCustomerSpeechBubble.Get())
+        if (MetaUIManager* ui = MetaUIManager::Instance()) ui->DestroyGoodsCustomerSpeechBubble(b);
+}
 
 void MetaCustomer::Init() {
     eng::Log::Info("客の初期化");
@@ -192,10 +206,141 @@ void MetaCustomer::Leave(int _laneNo) {
     eng::Tween::Move(transform(), car->Position(), leaveTime).OnComplete(gone);
 }
 
+void MetaCustomer::ListShelvesWithGoods() {
+    tempGoodsShelfNoList.clear();
+    const MetaStageManager* stage = MetaStageManager::Instance();
+    if (!stage) return;
+    for (int k = 0; k < static_cast<int>(stage->goodsShelfs.size()); ++k) {
+        const MetaGoodsShelf* shelf = stage->GoodsShelf(k);
+        if (shelf && shelf->gameObject()->activeInHierarchy() && shelf->NumberOfRemaining > 0) tempGoodsShelfNoList.push_back(k);
+    }
+}
+
+void MetaCustomer::ShopAtRandomListedShelf() {
+    waitingTimeCount = 0;
+    const int pick = tempGoodsShelfNoList[MetaRandom::Range(0, static_cast<int>(tempGoodsShelfNoList.size()))];
+    if (MetaCustomerManager* m = Manager()) m->MoveGoodsShelf(pick);
+}
+
 void MetaCustomer::EndWaitingStay() {
     eng::Tween::Kill(gameObject());
-    // Whether a goods customer goes shopping instead is the goods shop's rule.
+    MetaCustomerManager* m = Manager();
+    if (!isCarWashCustomer_ && m) {
+        const MetaTutorialManager* tour = MetaTutorialManager::IsPlaying() ? MetaTutorialManager::Instance() : nullptr;
+        const bool shop =
+            tour ? tour->GetState() >= MetaTutorialManager::PAYMENT_GOODS
+                 : MetaRandom::Range(0, 100) < m->takeGoodsPercent && m->goodsCustomerList.size() < m->goodsRegisterAnchors.size();
+        if (shop) {
+            ListShelvesWithGoods();
+            if (!tempGoodsShelfNoList.empty()) {
+                ShopAtRandomListedShelf();
+                return;
+            }
+        }
+    }
     MoveWaitingPos(false);
+}
+
+float MetaCustomer::GoodsWalkFactor() const {
+    return GOODS_WALK * (MetaTutorialManager::IsStep(MetaTutorialManager::PAYMENT_GOODS) ? TUTORIAL_GOODS_WALK_SHARE : 1.0f);
+}
+
+void MetaCustomer::MoveGoodsShelf(int _goodsNo, int _lineNo) {
+    MetaCustomerManager* m = Manager();
+    if (!m) return;
+    eng::Log::Info("商品棚へ移動 商品_" + std::to_string(_goodsNo) + " index: " + std::to_string(_lineNo));
+    lineNo_ = _lineNo;
+    if (MetaCustomerAnimation* anim = customerAnimation.Get()) anim->WalkAndRun();
+    DropGoods();
+    SetState(BUYING_GOODS);
+    if (waitingPosNo >= 0) m->AddEmptyWaitingPosAnchor(waitingPosNo);
+    waitingPosNo = -1;
+    const eng::Ref<MetaCustomer> self = this;
+    WalkTo(m->GoodsShelfPosAnchor(_goodsNo), GoodsWalkFactor(), kStrollSpeed, [self, _goodsNo] {
+        if (MetaCustomer* c = self.Get()) {
+            c->TakeGoods(_goodsNo);
+            c->MoveGoodsRegister(c->LineNo());
+        }
+    });
+}
+
+void MetaCustomer::TakeGoods(int _goodsNo) {
+    if (isCarryGoods_) {
+        eng::Log::Warning("※※※※※ 持ってる");
+        return;
+    }
+    if (MetaCustomerAnimation* anim = customerAnimation.Get()) anim->CarryWalkAndRun();
+    const MetaStageManager* stage = MetaStageManager::Instance();
+    MetaGoodsShelf* shelf = stage ? stage->GoodsShelf(_goodsNo) : nullptr;
+    const int remaining = shelf ? shelf->NumberOfRemaining : 0;
+    const int n = MetaRandom::Range(1, std::max(remaining, 1) + 1);
+    eng::Log::Info("客が商品_" + std::to_string(_goodsNo) + " を " + std::to_string(n) + "個 取った");
+    MetaGoods* base = _goodsNo >= 0 && _goodsNo < static_cast<int>(baseGoods.size()) ? baseGoods[_goodsNo].Get() : nullptr;
+    for (int i = 0; i < n; ++i) {
+        const int slot = static_cast<int>(carryGoodsObjList.size());
+        if (base && slot < static_cast<int>(carryGoodsAnchors.size())) {
+            MetaGoods* item = eng::Instantiate(base, carryGoodsAnchors[slot].Get());
+            item->gameObject()->SetActive(true);
+            item->transform()->SetLocalPosition({0, 0, 0});
+            item->transform()->SetLocalRotation({1, 0, 0, 0});
+            carryGoodsObjList.emplace_back(item);
+        }
+        isCarryGoods_ = true;
+        if (shelf) shelf->DecreaseGoods();
+    }
+    if (shelf) shelf->UpdateDisplay();
+}
+
+void MetaCustomer::MoveGoodsRegister(int _no) {
+    MetaCustomerManager* m = Manager();
+    if (!m) return;
+    eng::Log::Info("商品レジへ移動");
+    lineNo_ = _no;
+    if (MetaCustomerAnimation* anim = customerAnimation.Get()) anim->CarryWalkAndRun();
+    const eng::Ref<MetaCustomer> self = this;
+    WalkTo(m->GoodsRegisterAnchor(_no), GoodsWalkFactor(), kStrollSpeed, [self] {
+        MetaCustomer* c = self.Get();
+        if (!c) return;
+        if (MetaCustomerAnimation* anim = c->customerAnimation.Get()) anim->CarryIdle();
+        if (c->isCreateGoodsCustomerSpeechBubble) return;
+        c->isCreateGoodsCustomerSpeechBubble = true;
+        if (MetaUIManager* ui = MetaUIManager::Instance()) c->goodsCustomerSpeechBubble = ui->CreateGoodsCustomerSpeechBubble();
+        if (MetaSpeechBubble* b = c->goodsCustomerSpeechBubble.Get()) b->Show(MetaSpeechBubble::REGISTER);
+    });
+}
+
+void MetaCustomer::GoHome() {
+    MetaCustomerManager* m = Manager();
+    waitingTimeCount = 0;
+    SetState(GO_HOME);
+    MetaCustomerAnimation* anim = customerAnimation.Get();
+    if (GetPrevState() == BUYING_GOODS) {
+        // Out of the door with what it bought.
+        if (anim) anim->CarryWalkAndRun();
+        if (MetaSpeechBubble* b = goodsCustomerSpeechBubble.Get()) b->Show(MetaSpeechBubble::CAR_WASH_COMPLETE);
+    } else {
+        if (anim) anim->WalkAndRun();
+        DropGoods();
+    }
+    if (GetPrevState() == WAITING && waitingPosNo >= 0 && m) {
+        m->AddEmptyWaitingPosAnchor(waitingPosNo);
+        waitingPosNo = -1;
+    }
+    const eng::Ref<MetaCustomer> self = this;
+    auto gone = [self] {
+        MetaCustomer* c = self.Get();
+        if (!c) return;
+        if (MetaCustomerManager* manager = Manager()) manager->CreateCustomer(false);
+        if (MetaSpeechBubble* b = c->goodsCustomerSpeechBubble.Get())
+            if (MetaUIManager* ui = MetaUIManager::Instance()) ui->DestroyGoodsCustomerSpeechBubble(b);
+        c->goodsCustomerSpeechBubble.Reset();
+        eng::Destroy(c->gameObject());
+    };
+    if (!m || !m->createPosAnchor) {
+        gone();
+        return;
+    }
+    WalkTo(m->createPosAnchor.Get(), GO_HOME_WALK, kStrollSpeed, gone);
 }
 
 void MetaCustomer::Update() {
@@ -210,6 +355,13 @@ void MetaCustomer::Update() {
         waitingTimeCount = 0;
     }
 
+    // The tutorial's goods payment: every waiting goods customer heads for the
+    // goods the player has just put out.
+    if (!isCarWashCustomer_ && currentState_ == WAITING && MetaTutorialManager::IsStep(MetaTutorialManager::PAYMENT_GOODS)) {
+        ListShelvesWithGoods();
+        if (!tempGoodsShelfNoList.empty()) ShopAtRandomListedShelf();
+    }
+
     if (isCarWashCustomer_ && currentState_ == WAITING && (animState_ == WALK_AND_RUN || (settled && waitingTimeCount > 0)) &&
         lanes->CheckCashRegister() && static_cast<int>(m->carWashCustomerList.size()) < lanes->CheckCashNum())
         m->MoveCarWashRegister();
@@ -222,6 +374,8 @@ void MetaCustomer::Update() {
             if (b->ShownType() != type || !b->IsShow()) b->Show(type);
         }
     }
+    if (MetaSpeechBubble* b = goodsCustomerSpeechBubble.Get())
+        if (b->IsShow() && speechBubbleAnchor) MetaUIManager::PlaceOverStage(b->transform(), speechBubbleAnchor->Position());
 }
 
 }  // namespace game

@@ -1,10 +1,11 @@
 // One customer of the shop. A car-wash customer arrives with its car, queues
 // at the car-wash register (or waits at a free spot until the register needs
-// it) and, once paid for, hurries to its car and is gone. Every walk is a
-// straight tween toward a place of the shop, turning the customer the way it
-// goes; the customer's own per-frame steps run its stays and call it to the
-// register. Goods customers (who stroll, shop and pay at the goods register)
-// share the spots, the timers and the walks.
+// it) and, once paid for, hurries to its car and is gone. A goods customer
+// strolls between the waiting spots and seats until it decides to shop; then it
+// takes some goods from a shelf that has any, queues at the goods register,
+// pays and walks home with its goods. Every walk is a straight tween toward a
+// place of the shop, turning the customer the way it goes; the customer's own
+// per-frame steps run its stays and call it to the registers.
 #pragma once
 
 #include <vector>
@@ -18,6 +19,7 @@
 namespace game {
 
 class MetaCustomerAnimation;
+class MetaGoods;
 class MetaSpeechBubble;
 
 class MetaCustomer : public eng::Behaviour {
@@ -27,8 +29,13 @@ public:
         IDLE = 0, WALK_AND_RUN = 1, ACTION = 2, CARRY_IDLE = 3, CARRY_WALK_AND_RUN = 4, SIT = 5,
     };
     static constexpr int MAX_CARRY_GOODS_NUM = 4;
-    // Seconds per unit of a walk to the car-wash register's line.
+    // Seconds per unit of a walk to the car-wash register's line, to a shelf or
+    // the goods register's line, and home.
     static constexpr float CAR_WASH_REGISTER_WALK = 0.3f;
+    static constexpr float GOODS_WALK = 0.4f;
+    static constexpr float GO_HOME_WALK = 0.7f;
+    // The first goods payment of the tutorial comes quicker.
+    static constexpr float TUTORIAL_GOODS_WALK_SHARE = 0.4f;
 
     // Scene data.
     eng::Ref<eng::GameObject> rootObj;
@@ -39,12 +46,20 @@ public:
     float minSitWaitingTime = 0, maxSitWaitingTime = 10;
     // Seconds of the walk to the car.
     float leaveTime = 0.5f;
+    // Inactive templates of goods 0 to 3, and where carried items stack.
+    std::vector<eng::Ref<MetaGoods>> baseGoods;
+    std::vector<eng::Ref<eng::Transform>> carryGoodsAnchors;
     std::vector<eng::Ref<eng::GameObject>> headObjects;
     eng::Ref<eng::Transform> speechBubbleAnchor;
 
     int waitingPosNo = -1;
     float waitingTimeCount = 0;
     float waitingTime = 0;
+    std::vector<int> tempGoodsShelfNoList;
+    std::vector<eng::Ref<MetaGoods>> carryGoodsObjList;
+    // A goods customer's bubble at the register, made on its first arrival there.
+    eng::Ref<MetaSpeechBubble> goodsCustomerSpeechBubble;
+    bool isCreateGoodsCustomerSpeechBubble = false;
 
     bool IsCarryGoods() const { return isCarryGoods_; }
     bool IsCarWashCustomer() const { return isCarWashCustomer_; }
@@ -52,6 +67,8 @@ public:
     int CarWashCustomerNo() const { return carWashCustomerNo_; }
     void SetCarWashCustomerNo(int no) { carWashCustomerNo_ = no; }
     int LineNo() const { return lineNo_; }
+    // A place further up the line, taken while the customer is still on its way.
+    void SetLineNo(int no) { lineNo_ = no; }
     AnimationStateType AnimState() const { return animState_; }
     // Set by the animation driver only.
     void SetAnimState(AnimationStateType s) { animState_ = s; }
@@ -65,18 +82,30 @@ public:
     // Walks to a free waiting spot; at creation it has none to give back.
     void MoveWaitingPos(bool _isCreate);
     void MoveCarWashRegister(int _no);
+    // Walks to shelf `_goodsNo`, takes goods there and joins the goods line at `_lineNo`.
+    void MoveGoodsShelf(int _goodsNo, int _lineNo);
+    void MoveGoodsRegister(int _no);
+    // Takes 1 to all of a shelf's items (one even from a shelf emptied meanwhile).
+    void TakeGoods(int _goodsNo);
+    // Paid for its goods: walks out with them and is gone; another comes in.
+    void GoHome();
     // Paid for: walks to the car of lane `_laneNo` and is gone.
     void Leave(int _laneNo);
     void Rotate(const eng::Vector3& _targetPos, float _interpolationValue);
 
 protected:
     void Update() override;
+    void OnDestroy() override;
 
 private:
     MetaSpeechBubble* Bubble() const;
     void WalkTo(const eng::Transform* target, float secondsPerUnit, float moveSpeed, std::function<void()> arrived);
     void DropGoods();
     void EndWaitingStay();
+    // The shelves holding at least one item, into tempGoodsShelfNoList.
+    void ListShelvesWithGoods();
+    void ShopAtRandomListedShelf();
+    float GoodsWalkFactor() const;
 
     bool isCarryGoods_ = false;
     bool isCarWashCustomer_ = false;

@@ -6,6 +6,9 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
 #include "game/carwash/MetaCustomer.h"
+#include "game/carwash/MetaGoods.h"
+#include "game/carwash/MetaGoodsShelf.h"
+#include "game/carwash/MetaStageManager.h"
 #include "game/carwash/MetaRandom.h"
 #include "game/carwash/MetaSpeechBubble.h"
 #include "game/save/MetaGameParameters.h"
@@ -37,6 +40,7 @@ void MetaCustomerManager::OnEnable() {
     if (goHomeCustomer) eng::Destroy(goHomeCustomer->gameObject());
     for (auto& b : speechBubbles)
         if (b) b->Hide();
+    for (int i = 0; i < MetaGameParameters::BUYING_GOODS_CUSTOMERS_NUM; ++i) CreateCustomer(false);
 }
 
 void MetaCustomerManager::OnDisable() {
@@ -102,6 +106,53 @@ void MetaCustomerManager::PaymentCarWash(int _laneNo) {
     MoveCarWashRegister();
 }
 
+void MetaCustomerManager::MoveGoodsShelf(int _goodsNo) {
+    const MetaStageManager* stage = MetaStageManager::Instance();
+    const MetaGoodsShelf* shelf = stage ? stage->GoodsShelf(_goodsNo) : nullptr;
+    if (!shelf || shelf->NumberOfRemaining <= 0 || goodsCustomerList.size() >= goodsRegisterAnchors.size()) return;
+    for (auto it = waitingCustomerList.begin(); it != waitingCustomerList.end(); ++it) {
+        MetaCustomer* c = it->Get();
+        if (!c || c->IsCarWashCustomer()) continue;
+        waitingCustomerList.erase(it);
+        goodsCustomerList.emplace_back(c);
+        c->MoveGoodsShelf(_goodsNo, static_cast<int>(goodsCustomerList.size()) - 1);
+        return;
+    }
+}
+
+bool MetaCustomerManager::IsReadyGoodsPayment() const {
+    const MetaCustomer* first = goodsCustomerList.empty() ? nullptr : goodsCustomerList.front().Get();
+    return first && first->AnimState() == MetaCustomer::CARRY_IDLE;
+}
+
+int MetaCustomerManager::GetPaymentGoodsPrice() const {
+    const MetaCustomer* first = goodsCustomerList.empty() ? nullptr : goodsCustomerList.front().Get();
+    if (!first) return 0;
+    int price = 0;
+    for (const auto& item : first->carryGoodsObjList)
+        if (item && item->goodsNo >= 0 && item->goodsNo < static_cast<int>(MetaGameParameters::GOODS_PRICE.size()))
+            price += MetaGameParameters::GOODS_PRICE[item->goodsNo];
+    return price;
+}
+
+void MetaCustomerManager::PaymentGoods() {
+    if (!IsReadyGoodsPayment()) return;
+    MetaCustomer* first = goodsCustomerList.front().Get();
+    goHomeCustomer = first;
+    goodsCustomerList.erase(goodsCustomerList.begin());
+    first->GoHome();
+    for (size_t i = 0; i < goodsCustomerList.size(); ++i) {
+        MetaCustomer* c = goodsCustomerList[i].Get();
+        if (!c) continue;
+        const auto anim = c->AnimState();
+        if (anim == MetaCustomer::CARRY_IDLE || anim == MetaCustomer::CARRY_WALK_AND_RUN)
+            c->MoveGoodsRegister(static_cast<int>(i));
+        else
+            // Still on its way to a shelf: it joins the line where it now stands in it.
+            c->SetLineNo(static_cast<int>(i));
+    }
+}
+
 eng::Transform* MetaCustomerManager::GetRandomEmptyWaitingPosAnchor(int* _no) {
     if (waitingEmptySpaceNoList.empty()) {
         if (_no) *_no = -1;
@@ -125,6 +176,8 @@ bool MetaCustomerManager::IsSitPos(int _no) const {
 }
 
 eng::Transform* MetaCustomerManager::CarWashRegisterAnchor(int _no) const { return At(carWashRegisterAnchors, _no); }
+eng::Transform* MetaCustomerManager::GoodsShelfPosAnchor(int _no) const { return At(goodsShelfPosAnchors, _no); }
+eng::Transform* MetaCustomerManager::GoodsRegisterAnchor(int _no) const { return At(goodsRegisterAnchors, _no); }
 eng::Transform* MetaCustomerManager::LeaveAnchor(int _laneNo) const { return At(leaveAnchors, _laneNo); }
 MetaSpeechBubble* MetaCustomerManager::SpeechBubble(int _no) const { return At(speechBubbles, _no); }
 
@@ -132,7 +185,7 @@ int MetaCustomerManager::CustomerCount() const {
     int n = 0;
     for (const auto* list : {&waitingCustomerList, &carWashCustomerList, &goodsCustomerList})
         for (const auto& c : *list) n += c ? 1 : 0;
-    return n + (leavingCustomer ? 1 : 0);
+    return n + (leavingCustomer ? 1 : 0) + (goHomeCustomer ? 1 : 0);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
-// The shop's customers: spawns one with each car (and, with the goods shop,
-// the goods customers that stroll about), keeps the free waiting spots and the
-// car-wash register's line, and takes a car-wash customer's payment.
+// The shop's customers: spawns one with each car and keeps five goods customers
+// strolling about (a new one comes in for each that goes home), keeps the free
+// waiting spots, the car-wash register's line and the goods customers in the
+// order they went shopping, and takes their payments.
 //
 // A spawn is refused while the waiting and goods customers together fill the
 // spots left beside the goods register's line: the shop's data leaves room for
@@ -49,6 +50,15 @@ public:
     void MoveCarWashRegister();
     // The line's front customer stands at the register.
     bool IsReadyCarWashPayment() const;
+    // Sends the first waiting goods customer to shelf `_goodsNo`, when the shelf
+    // has goods and the goods register's line has room.
+    void MoveGoodsShelf(int _goodsNo);
+    // The first goods customer stands at the register with its goods.
+    bool IsReadyGoodsPayment() const;
+    // What the first goods customer's basket costs: the sum of its items' prices.
+    int GetPaymentGoodsPrice() const;
+    // The first goods customer goes home; those done shopping move up the line.
+    void PaymentGoods();
     // The front customer leaves for the car of lane `_laneNo`; the line moves up,
     // the day has one customer fewer, and the next waiting one joins the line.
     void PaymentCarWash(int _laneNo);
@@ -57,6 +67,8 @@ public:
     void AddEmptyWaitingPosAnchor(int _no);
     bool IsSitPos(int _no) const;
     eng::Transform* CarWashRegisterAnchor(int _no) const;
+    eng::Transform* GoodsShelfPosAnchor(int _no) const;
+    eng::Transform* GoodsRegisterAnchor(int _no) const;
     eng::Transform* LeaveAnchor(int _laneNo) const;
     MetaSpeechBubble* SpeechBubble(int _no) const;
     // Customers in the shop now, for the autoplay and the debug display.

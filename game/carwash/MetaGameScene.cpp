@@ -5,6 +5,7 @@
 #include "game/carwash/CarWashManager.h"
 #include "game/carwash/MetaCustomerGaugeManager.h"
 #include "game/carwash/MetaRandom.h"
+#include "game/carwash/MetaStageManager.h"
 #include "game/carwash/MetaUIManager.h"
 #include "game/core/AudioManager.h"
 #include "game/debug/DebugManager.h"
@@ -63,6 +64,8 @@ void MetaGameScene::Init() {
         // Whatever way the player came in, the home button is the way out.
         common->ShowHomeButton(true);
     }
+    // The shelves' price bubbles wake (hidden) after the stage has shown them.
+    if (MetaStageManager* stage = MetaStageManager::Instance()) stage->UpdateGoodsShelfsAndGoodsStocks();
     if (CarWashManager* lanes = CarWashManager::Instance()) lanes->Init();
     if (MetaCustomerGaugeManager* gauge = MetaCustomerGaugeManager::Instance()) gauge->Init();
     if (MetaUIManager* ui = MetaUIManager::Instance()) ui->SetMetaPointText(MetaGameSaveData::GetHaveMetaPoint());

@@ -2,6 +2,7 @@
 
 #include "game/carwash/CarWashManager.h"
 #include "game/carwash/MetaCustomerManager.h"
+#include "game/carwash/MetaTutorialManager.h"
 #include "game/carwash/MetaUIManager.h"
 #include "game/save/MetaGameSaveData.h"
 
@@ -17,17 +18,33 @@ void MetaRegister::PlayBilEffect() {
 }
 
 void MetaRegister::Update() {
-    if (type != CAR_WASH) return;
     MetaUIManager* ui = MetaUIManager::Instance();
     const CarWashManager* lanes = CarWashManager::Instance();
     const MetaCustomerManager* customers = MetaCustomerManager::Instance();
     if (!ui || !lanes || !customers) return;
     const eng::Vector3 at = (signAnchor ? signAnchor.Get() : transform())->Position();
+    const eng::Vector3 arrowAt = (arrowAnchor ? arrowAnchor.Get() : transform())->Position();
+    // While the player serves the first day alone, a register that calls also
+    // points itself out.
+    const bool guide = MetaTutorialManager::IsStep(MetaTutorialManager::WAITING_CLEAR);
+    if (type == GOODS) {
+        if (customers->IsReadyGoodsPayment()) {
+            ui->ShowSign(MetaUIManager::SIGN_GOODS_REGISTER, at);
+            if (guide) ui->ShowArrow(MetaUIManager::ARROW_GOODS_REGISTER, arrowAt, false);
+        } else {
+            ui->HideSign(MetaUIManager::SIGN_GOODS_REGISTER);
+            if (guide) ui->HideArrow(MetaUIManager::ARROW_GOODS_REGISTER);
+        }
+        return;
+    }
     if (MetaGameSaveData::GetEmploymentLevel() < kCashierLevel && lanes->CheckCashRegister() &&
-        customers->IsReadyCarWashPayment())
+        customers->IsReadyCarWashPayment()) {
         ui->ShowSign(MetaUIManager::SIGN_CAR_WASH_REGISTER, at);
-    else
+        if (guide) ui->ShowArrow(MetaUIManager::ARROW_CAR_WASH_REGISTER, arrowAt, false);
+    } else {
         ui->HideSign(MetaUIManager::SIGN_CAR_WASH_REGISTER);
+        if (guide) ui->HideArrow(MetaUIManager::ARROW_CAR_WASH_REGISTER);
+    }
     // Shown afresh, the sign tells that no car is left today.
     if (MetaGameSaveData::GetNumberOfRemainingCustomers() <= 0) ui->ShowSign(MetaUIManager::SIGN_CAR_WASH_REGISTER, at);
 }

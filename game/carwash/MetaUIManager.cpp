@@ -13,6 +13,8 @@
 #include "game/carwash/CarWasher.h"
 #include "game/carwash/MetaSpeechBubble.h"
 #include "game/carwash/MetaStageManager.h"
+#include "game/carwash/MetaTutorialManager.h"
+#include "game/carwash/MetaUpgradeGoodsShelf.h"
 #include "game/core/AudioManager.h"
 #include "game/core/VibrationManager.h"
 #include "game/save/GameSaveData.h"
@@ -53,7 +55,7 @@ void MetaUIManager::OnEnable() {
         if (b) eng::Destroy(b->gameObject());
     goodsCustomerSpeechBubbleList.clear();
     // The tutorial's last step dims the shop again on the way back in.
-    if (tutorialFadeObj) tutorialFadeObj->SetActive(false);
+    if (tutorialFadeObj) tutorialFadeObj->SetActive(MetaTutorialManager::IsStep(MetaTutorialManager::RETURN_MAIN_GAME));
     if (confettiEffect) confettiEffect->SetActive(false);
     if (addPointText) addPointText->gameObject()->SetActive(false);
 }
@@ -192,6 +194,16 @@ bool MetaUIManager::IsShowArrow(ArrowType _type) const {
     return arrow && arrow->activeSelf();
 }
 
+void MetaUIManager::ShowUpgradeGoodsShelfSpeechBubble(int _no, int _price) {
+    for (auto& b : upgradeGoodsShelfSpeechBubbles)
+        if (b) b->Hide();
+    if (MetaSpeechBubble* b = At(upgradeGoodsShelfSpeechBubbles, _no)) b->Show(MetaSpeechBubble::MONEY, std::to_string(_price));
+}
+
+void MetaUIManager::HideUpgradeGoodsShelfSpeechBubble(int _no) {
+    if (MetaSpeechBubble* b = At(upgradeGoodsShelfSpeechBubbles, _no)) b->Hide();
+}
+
 MetaSpeechBubble* MetaUIManager::CreateGoodsCustomerSpeechBubble() {
     MetaSpeechBubble* base = baseSpeechBubble.Get();
     if (!base) return nullptr;
@@ -243,6 +255,14 @@ void MetaUIManager::PlaceArrow(int i) {
 }
 
 void MetaUIManager::LateUpdate() {
+    const MetaStageManager* stage = MetaStageManager::Instance();
+    for (int i = 0; i < static_cast<int>(upgradeGoodsShelfSpeechBubbles.size()); ++i) {
+        MetaSpeechBubble* bubble = upgradeGoodsShelfSpeechBubbles[i].Get();
+        const MetaUpgradeGoodsShelf* spot = stage ? stage->UpgradeGoodsShelf(i) : nullptr;
+        if (!bubble || !bubble->IsShow() || !spot) continue;
+        const eng::Transform* at = spot->speechBubbleAnchor ? spot->speechBubbleAnchor.Get() : spot->transform();
+        PlaceOverStage(bubble->transform(), at->Position());
+    }
     for (int i = 0; i < SIGN_MAX_NUM; ++i)
         if (IsShowSign(static_cast<SignType>(i))) PlaceSign(i);
     if (IsShowSign(SIGN_CAR_WASH_BUTTON_0))

@@ -51,6 +51,8 @@ public:
     eng::Ref<eng::Component> addPointText;
     eng::Ref<eng::Transform> speechBubbleAnchor;
     eng::Ref<MetaSpeechBubble> baseSpeechBubble;
+    // The price bubble over each shelf's purchase spot.
+    std::vector<eng::Ref<MetaSpeechBubble>> upgradeGoodsShelfSpeechBubbles;
     // One per SignType; the register's sign swaps its picture.
     std::vector<eng::Ref<eng::Sprite>> signSprites;
     // The number printed on the first washer button's sign.
@@ -79,6 +81,10 @@ public:
     void HideArrow(ArrowType _type);
     void HideAllArrow();
     bool IsShowArrow(ArrowType _type) const;
+
+    // Shows only the price bubble of purchase spot `_no`, with its price.
+    void ShowUpgradeGoodsShelfSpeechBubble(int _no, int _price);
+    void HideUpgradeGoodsShelfSpeechBubble(int _no);
 
     MetaSpeechBubble* CreateGoodsCustomerSpeechBubble();
     void DestroyGoodsCustomerSpeechBubble(MetaSpeechBubble* _speechBubble);

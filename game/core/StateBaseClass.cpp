@@ -11,7 +11,7 @@ namespace game {
 
 std::string StateMethod::ToString() const {
     if (!*this) return "null";
-    return eng::TypeName(typeid(*target_)) + " state";
+    return eng::TypeName(typeid(*target_.Get())) + " state";
 }
 
 float StateBaseClass::DELTA_TIME() const {

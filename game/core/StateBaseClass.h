@@ -8,6 +8,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Object.h"
 
 namespace eng {
 class GameObject;
@@ -18,7 +19,9 @@ namespace game {
 class StateBaseClass;
 
 // A state, entry step or late step: a method of a state machine, or nothing.
-// Two delegates are equal when they name the same method of the same object.
+// Two delegates are equal when they name the same method of the same object. The
+// object is held by handle, not by pointer: a machine copied by Instantiate runs its
+// states on the copy, and a state of a destroyed machine is nothing.
 class StateMethod {
 public:
     using Fn = void (StateBaseClass::*)();
@@ -27,19 +30,17 @@ public:
     StateMethod(std::nullptr_t) {}
     template <class D>
     StateMethod(D* target, void (D::*method)())
-        : target_(target), method_(static_cast<Fn>(method)) {}
+        : target_(static_cast<StateBaseClass*>(target)), method_(static_cast<Fn>(method)) {}
 
-    explicit operator bool() const { return target_ && method_; }
-    void operator()() const {
-        if (*this) (target_->*method_)();
-    }
+    explicit operator bool() const;
+    void operator()() const;
     friend bool operator==(const StateMethod& a, const StateMethod& b) {
-        return a.target_ == b.target_ && a.method_ == b.method_;
+        return a.target_.Id() == b.target_.Id() && a.method_ == b.method_;
     }
     std::string ToString() const;
 
 private:
-    StateBaseClass* target_ = nullptr;
+    eng::Ref<StateBaseClass> target_;
     Fn method_ = nullptr;
 };
 
@@ -112,6 +113,12 @@ protected:
 private:
     void Enter(StateMethod init, StateMethod method, StateMethod late, float interval);
 };
+
+inline StateMethod::operator bool() const { return method_ && target_.Get(); }
+
+inline void StateMethod::operator()() const {
+    if (StateBaseClass* target = target_.Get(); target && method_) (target->*method_)();
+}
 
 inline StateBaseClass::PAUSE_LEVEL operator|(StateBaseClass::PAUSE_LEVEL a, StateBaseClass::PAUSE_LEVEL b) {
     return static_cast<StateBaseClass::PAUSE_LEVEL>(static_cast<uint32_t>(a) | static_cast<uint32_t>(b));

@@ -7,6 +7,7 @@
 #include "engine/app/StateDigest.h"
 #include "engine/input/InputScript.h"
 #include "engine/physics/Collider.h"
+#include "engine/prefs/SettingsStore.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -220,13 +221,36 @@ void AutoPlayer::UpdateTitle() {
     waitUntil_ = Now() + kPressWait;
 }
 
+namespace {
+
+// Where the striking part's trigger is at the bottom of a stroke: its box at rest,
+// carried to the crush pose. Most crushers drop straight down, but a swinging one
+// (a mace, a pendulum) rests off to the side and strikes somewhere else.
+eng::Bounds StrikeBounds(eng::Collider* head) {
+    eng::Bounds b = head->bounds();
+    ControllerManager* controls = ControllerManager::Instance();
+    CrusherScript* crusher = controls ? controls->CrusherObj() : nullptr;
+    eng::GameObject* part = crusher ? crusher->obj.Get() : nullptr;
+    if (!part) return b;
+    eng::Transform* t = part->transform();
+    const eng::Matrix4 parent = t->Parent() ? t->Parent()->LocalToWorldMatrix() : eng::Matrix4(1.0f);
+    const eng::Matrix4 crushed = parent * glm::translate(eng::Matrix4(1.0f), crusher->CrushLocalPos()) *
+                                 glm::mat4_cast(eng::EulerToQuat(crusher->CrushRot())) *
+                                 glm::scale(eng::Matrix4(1.0f), t->LocalScale());
+    const eng::Vector4 local = t->WorldToLocalMatrix() * eng::Vector4(b.center, 1.0f);
+    b.center = eng::Vector3(crushed * local);
+    return b;
+}
+
+}  // namespace
+
 bool AutoPlayer::ObjectUnderCrusher() {
     StageManager* stage = StageManager::Instance();
     StageData* data = stage ? stage->StageObj() : nullptr;
     eng::Collider* head = StrikingTrigger();
     if (!data || !head) return false;
-    // Where the head strikes: its box at rest, dropped straight down.
-    const eng::Bounds h = head->bounds();
+    // Where the head strikes, dropped straight down onto the belt.
+    const eng::Bounds h = StrikeBounds(head);
     const float lead = stage->MoveSpeed() * 0.15f;
     const auto& row = data->ObjectList();
     for (size_t i = 0; i < row.size(); ++i) {
@@ -284,7 +308,8 @@ void AutoPlayer::UpdateResult() {
         r.coinsPaid = result->getPointNum;
         r.coinsHeld = GameSaveData::GetHavePoint();
         records_.push_back(r);
-        Say(FormatLevel(r));
+        // A line stands for a result that is saved; one the store refused says so.
+        Say(FormatLevel(r) + (eng::Prefs::LastSaveSucceeded() ? "" : "  (not saved)"));
         recorded_ = true;
     }
     if (Now() - stepStart_ < kResultWatch) return;

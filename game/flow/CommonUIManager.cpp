@@ -61,7 +61,9 @@ eng::Task CommonUIManager::AddPointAnim() {
     if (eng::Component* gain = addPointText.Get()) {
         gain->gameObject()->SetActive(true);
         if (auto* c = dynamic_cast<eng::Colored*>(gain)) c->SetColor(eng::Color::White());
-        if (auto* t = TextOf(addPointText)) t->SetText("+" + std::to_string(saved - GameSaveData::GetPrevHavePoint()));
+        // In 64 bits: a tampered previous count must not overflow the difference.
+        const long long gained = static_cast<long long>(saved) - GameSaveData::GetPrevHavePoint();
+        if (auto* t = TextOf(addPointText)) t->SetText("+" + std::to_string(gained));
         eng::Vector3 p = gain->transform()->LocalPosition();
         p.y = -50;
         gain->transform()->SetLocalPosition(p);

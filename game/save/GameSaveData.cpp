@@ -134,10 +134,12 @@ bool GameSaveData::SetHighLevel(int level, bool save) {
     return true;
 }
 
+int GameSaveData::LevelInRange(int level) { return std::clamp(level, kDefaultHighLevel, MAX_STAGE); }
+
 int GameSaveData::GetCurrentLoopNo() {
     const int stages = GameCatalogue::StageCount();
     if (stages <= 0) return 0;
-    return (GetHighLevel() - 1) / stages;
+    return (LevelInRange(GetHighLevel()) - 1) / stages;
 }
 
 int GameSaveData::GetPrevLoopNo() { return Prefs::GetInt(PREF_PREV_LOOP_NO, 0); }
@@ -167,7 +169,10 @@ bool GameSaveData::IsPlayVibe() {
 }
 
 int GameSaveData::GetUpgradeNum(UpgradeType type) { return Prefs::GetInt(UpgradeKey(type), 0); }
-void GameSaveData::AddUpgradeNum(UpgradeType type, bool save) { StoreInt(UpgradeKey(type), GetUpgradeNum(type) + 1, save); }
+int GameSaveData::UpgradeCountInRange(int count) { return std::clamp(count, 0, MAX_UPGRADE_COUNT); }
+void GameSaveData::AddUpgradeNum(UpgradeType type, bool save) {
+    StoreInt(UpgradeKey(type), UpgradeCountInRange(GetUpgradeNum(type)) + 1, save);
+}
 void GameSaveData::SetUpgradeNum(UpgradeType type, int value, bool save) { StoreInt(UpgradeKey(type), value, save); }
 
 float GameSaveData::GetTreasureGauge() { return Prefs::GetFloat(PREF_TREASURE_GAUGE, 0.0f); }

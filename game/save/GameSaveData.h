@@ -66,8 +66,11 @@ public:
     static void SetRandomObjectNoArray(const std::vector<int>& array);
 
     // 1-based level, only ever raised (except in debug or recording mode), capped at
-    // MAX_STAGE. True when it was written.
+    // MAX_STAGE. True when it was written. GetHighLevel answers what is stored; a
+    // computation takes it through LevelInRange first (a damaged or edited save may
+    // hold any number).
     static int GetHighLevel();
+    static int LevelInRange(int level);
     static bool SetHighLevel(int level, bool save);
     // Completed passes through the stage list: levels 1..S are loop 0 with S stages.
     static int GetCurrentLoopNo();
@@ -90,7 +93,10 @@ public:
     static void SetVibe(int value, bool save);
     static bool IsPlayVibe();
 
+    // As stored; UpgradeCountInRange(count) is 0 to MAX_UPGRADE_COUNT for computing.
     static int GetUpgradeNum(UpgradeType type);
+    static constexpr int MAX_UPGRADE_COUNT = 99999;
+    static int UpgradeCountInRange(int count);
     static void AddUpgradeNum(UpgradeType type, bool save);
     static void SetUpgradeNum(UpgradeType type, int value, bool save);
 

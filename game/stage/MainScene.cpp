@@ -143,14 +143,14 @@ void MainScene::Init() {
     CurrentClearType = NONE;
     ResetComboCount();
 
-    const int level = GameSaveData::GetHighLevel();
+    const int level = GameSaveData::LevelInRange(GameSaveData::GetHighLevel());
     const int stages = StageCount();
     isBoss = IsBossLevel(level, stages);
     SetText(levelText, isBoss ? "Boss Level" : "Level " + std::to_string(level));
 
     ChooseStage(level, stages);
     if (DebugManager::IsRecordVideo()) {
-        const int d = GameSaveData::GetDebugSelectObject();
+        const int d = std::max(GameSaveData::GetDebugSelectObject(), 0);
         selectStageNo = d;
         const int p = stages == 0 ? d : d % stages;
         isBoss = (p + 1) % 5 == 0;
@@ -200,7 +200,7 @@ void MainScene::ChooseStage(int level, int stages) {
     const int p = stages == 0 ? level - 1 : (level - 1) % stages;
     const int loop = GameSaveData::GetCurrentLoopNo();
     const int prevLoop = GameSaveData::GetPrevLoopNo();
-    const int prevLevel = GameSaveData::GetPrevHighLevel();
+    const int prevLevel = GameSaveData::LevelInRange(GameSaveData::GetPrevHighLevel());
 
     if (loop == 0 || isBoss) {
         selectStageNo = p;
@@ -302,18 +302,18 @@ void MainScene::UpdateProgressBar() {
     }
     const int percent = ProgressPercent(d, maxObjectNum);
     SetText(progressText, std::to_string(percent) + "%");
-    if (percent < 80) return;
-    // One star a frame at most, each needing the one before.
-    if (percent <= 89 && CurrentClearType == NONE) {
-        CurrentClearType = PER_80;
-        PlayStarAnimation(0);
-    } else if (percent >= 90 && CurrentClearType == PER_80) {
-        CurrentClearType = PER_90;
-        PlayStarAnimation(1);
-    } else if (percent >= 100 && CurrentClearType == PER_90) {
-        CurrentClearType = PER_100;
-        PlayStarAnimation(2);
-    }
+    const ClearType next = NextClearType(CurrentClearType, percent);
+    if (next == CurrentClearType) return;
+    CurrentClearType = next;
+    PlayStarAnimation(next);  // star 0, 1 or 2
+}
+
+MainScene::ClearType MainScene::NextClearType(ClearType current, int percent) {
+    if (percent < 80) return current;
+    if (percent <= 89 && current == NONE) return PER_80;
+    if (percent >= 90 && current == PER_80) return PER_90;
+    if (percent >= 100 && current == PER_90) return PER_100;
+    return current;
 }
 
 void MainScene::PlayStarAnimation(int _no) {
@@ -401,7 +401,7 @@ void MainScene::PlayCameraShake() {
 void MainScene::SetUpgradePoint(UpgradeType _type) {
     if (!ValidUpgrade(_type)) return;
     const int t = static_cast<int>(_type);
-    const int count = GameSaveData::GetUpgradeNum(_type);
+    const int count = GameSaveData::UpgradeCountInRange(GameSaveData::GetUpgradeNum(_type));
     nextUpgradePoint[t] = UpgradePrice(count);
     if (t < static_cast<int>(upgradePointText.size())) SetText(upgradePointText[t], std::to_string(nextUpgradePoint[t]));
     if (t < static_cast<int>(upgradePointLevel.size()))

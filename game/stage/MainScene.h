@@ -88,6 +88,9 @@ public:
     static int UpgradeLevel(int count);
     // Whether a level is a boss level, for a stage list of `stageCount` stages.
     static bool IsBossLevel(int level, int stageCount);
+    // The clear type after a frame that shows `percent`: a star at 80, 90 and 100
+    // percent, one a frame at most, each needing the one before.
+    static ClearType NextClearType(ClearType current, int percent);
 
     void Show();
     void Hide();

@@ -1,5 +1,6 @@
 #include "game/stage/ResultManager.h"
 
+#include <limits>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -79,7 +80,7 @@ void ResultManager::Show() {
     // Everything the result writes is saved together (MainScene::Clear opens the
     // outer scope when the level ends in play).
     eng::Prefs::Transaction result;
-    const int level = GameSaveData::GetHighLevel();
+    const int level = GameSaveData::LevelInRange(GameSaveData::GetHighLevel());
     thisStageLevel = level;
     eng::Log::Info("終了:Level_" + std::to_string(level));
 

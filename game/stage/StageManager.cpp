@@ -22,7 +22,7 @@ void StageManager::Init(int _stageNo) {
     if (eng::Transform* debris = brokenObjectAnchor.Get())
         for (eng::Transform* child : debris->Children()) eng::Destroy(child->gameObject());
 
-    objectGroupNo = GroupNoForLevel(GameSaveData::GetHighLevel());
+    objectGroupNo = GroupNoForLevel(GameSaveData::LevelInRange(GameSaveData::GetHighLevel()));
 
     bool built = false;
     if (isFixedStage) {

@@ -27,7 +27,7 @@ void WasherEffect::Awake() {
     const GameManager* gm = GameManager::Instance();
     if (gm && gm->CurrentState() == GameManager::SKIN_SELECT) return;
     const StageListManager* stages = StageListManager::Instance();
-    const int m = LoopOf(GameSaveData::GetHighLevel(), stages ? stages->GetNum() : 0);
+    const int m = LoopOf(GameSaveData::LevelInRange(GameSaveData::GetHighLevel()), stages ? stages->GetNum() : 0);
     colorIndex = m % static_cast<int>(WaterColor::MAX);
     playThrough = m;
     if (colorIndex == 0 && !isFoam) return;

@@ -23,7 +23,8 @@ TEST(ShopData, TheShippedShopHasThreeLanesOfThreeWashersAndTheDesignedPrices) {
     EXPECT_LT(s.washers[0].to, s.washers[1].from);
     EXPECT_LT(s.washers[2].to, s.cash);
     // Room for every customer a day brings, and the goods customers besides.
-    EXPECT_GE(s.spots.size(), 11u);
+    EXPECT_GE(s.spots.size(), 11u + s.goods.queue.size());
+    EXPECT_EQ(s.prices.goodsShelfPrice, (std::array<int, 4>{0, 1000, 3000, 5000}));
     EXPECT_EQ(s.prices.washCompletePrice, 100);
     EXPECT_EQ(s.prices.washSpeedPrice[0], (game::MetaPriceRow{100, 0}));
     EXPECT_EQ(s.prices.employmentPrice[3], (game::MetaPriceRow{50000, 50000}));
@@ -48,9 +49,14 @@ TEST(ShopData, ABrokenFileNamesTheFileTheSectionAndTheField) {
          "carwash.json: route: washers[1]: from: must leave a car's length"},
         {"cash", [](auto& j) { j["route"]["cash"] = 11.0; }, "carwash.json: route: cash: must leave a car's length"},
         {"outside", [](auto& j) { j["buttons"][2] = {30.0, 0.0}; }, "carwash.json: buttons[2]: must lie on the floor"},
-        {"spots", [](auto& j) { j["customers"]["spots"].erase(0); j["customers"]["spots"].erase(0); j["customers"]["seats"] = nlohmann::json::array(); },
+        {"spots", [](auto& j) { j["customers"]["spots"] = nlohmann::json::array({{0, 0}}); j["customers"]["seats"] = nlohmann::json::array(); },
          "carwash.json: customers: spots: must list 11 to 64 entries"},
-        {"seat", [](auto& j) { j["customers"]["seats"][1]["spot"] = 0; }, "carwash.json: customers: seats[1]: spot: is a seat already"},
+        {"room", [](auto& j) { j["customers"]["spots"].erase(0); j["customers"]["seats"] = nlohmann::json::array(); },
+         "carwash.json: customers: spots: must number at least 11 more than the goods register's line has places"},
+        {"capacity", [](auto& j) { j["goods"]["capacity"] = 5; }, "carwash.json: goods: capacity: must be 1 to 4, got 5"},
+        {"stock", [](auto& j) { j["goods"]["stocks"][3]["zone"] = {-40.0, 0.0}; },
+         "carwash.json: goods: stocks[3]: zone: must lie on the floor"},
+        {"seat", [](auto& j) { j["customers"]["seats"][1]["spot"] = 2; }, "carwash.json: customers: seats[1]: spot: is a seat already"},
         {"table", [](auto& j) { j["prices"]["washQuality"].erase(0); }, "carwash.json: prices: washQuality: must list exactly 5"},
         {"price", [](auto& j) { j["prices"]["numberOfCars"][2] = {-1, 5}; },
          "carwash.json: prices: numberOfCars[2] meta points: must be 0 to"},

@@ -63,7 +63,7 @@ TEST(StageData, ABrokenFileNamesTheFileTheEntryAndTheField) {
         {"order", [](auto& j) { j["stages"][0]["objects"][1]["z"] = -4.0; },
          "stages.json: stages[0] \"Warm-up\": objects[1]: z: must not be ahead of the object before it"},
         {"count", [](auto& j) { j["stages"][1]["objects"].erase(0); },
-         "stages.json: stages[1] \"Corner shop\": objects: must list exactly 10 objects"},
+         "stages.json: stages[1] \"Corner shop\": objects: must list exactly 10 entries, got 9"},
         {"typo", [](auto& j) { j["stages"][0]["objects"][0]["colour"] = "#FFFFFF"; },
          "stages.json: stages[0] \"Warm-up\": objects[0]: colour: unknown field"},
         {"colour", [](auto& j) { j["stages"][0]["objects"][0]["color"] = "red"; },
@@ -71,7 +71,7 @@ TEST(StageData, ABrokenFileNamesTheFileTheEntryAndTheField) {
         {"goal", [](auto& j) { j["stages"][2]["goalZ"] = -10.0; },
          "stages.json: stages[2] \"Glass aisle\": goalZ: the goal marker must stand at least 1 unit behind"},
         {"groups", [](auto& j) { j["groups"].erase(0); j["groups"].erase(0); },
-         "stages.json: groups: must list at least 4 graded groups"},
+         "stages.json: groups: must list at least 4 entries, got 3"},
         {"speed", [](auto& j) { j.erase("moveSpeed"); }, "stages.json: moveSpeed: missing"},
         {"dirt", [](auto& j) { j["stages"][0]["objects"][2]["dress"]["dirt"] = "PLAID"; },
          "stages.json: stages[0] \"Warm-up\": objects[2]: dress: dirt: unknown colour \"PLAID\""},
@@ -93,11 +93,24 @@ TEST(StageData, ABrokenFileNamesTheFileTheEntryAndTheField) {
         EXPECT_FALSE(ReadStageFile(path, &file, &error)) << c.what;
         EXPECT_EQ(error.rfind(c.message, 0), 0u) << c.what << ": " << error;
     }
-    std::ofstream(dir.path() / "stages.json") << "{\"stages\": [";
-    StageFile file;
-    std::string error;
-    EXPECT_FALSE(ReadStageFile(dir.path() / "stages.json", &file, &error));
-    EXPECT_NE(error.find("stages.json: not valid JSON"), std::string::npos) << error;
+    // Faults of the file itself: bad syntax, a number no double holds, nesting past the limit.
+    const struct {
+        std::string text, starts, then;
+    } raws[] = {
+        {"{\"stages\": [", "stages.json: not valid JSON at line 1, column 13 (in stages[0]): ", "unexpected end of input"},
+        {"{\"stages\": [{\"goalZ\": 1e400}]}", "stages.json: stages[0]: goalZ: number 1e400 is out of range", ""},
+        {"{\"startZ\": -1e999}", "stages.json: startZ: number -1e999 is out of range", ""},
+        {"{\"moveSpeed\": " + std::string(40, '[') + std::string(40, ']') + "}", "stages.json: moveSpeed[0][0]",
+         "]: nested deeper than 32 levels"},
+    };
+    for (const auto& r : raws) {
+        std::ofstream(dir.path() / "stages.json", std::ios::trunc) << r.text;
+        StageFile file;
+        std::string error;
+        EXPECT_FALSE(ReadStageFile(dir.path() / "stages.json", &file, &error));
+        EXPECT_EQ(error.rfind(r.starts, 0), 0u) << error;
+        EXPECT_NE(error.find(r.then), std::string::npos) << error;
+    }
 }
 
 TEST(StageData, TheGameRefusesABadStageFileWithAMessageAndAnExitCode) {

@@ -41,6 +41,8 @@ protected:
         p->print = [this](const std::string& line) { lines.push_back(line); };
         return p;
     }
+    // Goods customers only stroll: what the day earns is the car wash's alone.
+    static void NoShoppers() { MetaCustomerManager::Instance()->takeGoodsPercent = 0; }
     bool PlayTheVisit() {
         return WaitFor([] { return GameManager::Instance()->CurrentState() != GameManager::METAGAME; }, 400);
     }
@@ -50,6 +52,7 @@ protected:
 TEST_F(CarWashDay, AFreshShopsDayIsFiveCarsAtAHundredEach) {
     Boot();
     EnterShop();
+    NoShoppers();
     EXPECT_EQ(TextOf(MetaUIManager::Instance()->pointText), "0");
     EXPECT_EQ(MetaGameSaveData::GetNumberOfRemainingCustomers(), 5);
     EXPECT_EQ(CarWashManager::Instance()->createCarNum + static_cast<int>(CarWashManager::Instance()->carList.size()), 5);
@@ -67,7 +70,7 @@ TEST_F(CarWashDay, AFreshShopsDayIsFiveCarsAtAHundredEach) {
         },
         400));
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.front().rfind("carwash: day 1, 5 cars washed, +500 meta points, held 500 in ", 0), 0u) << lines.front();
+    EXPECT_EQ(lines.front().rfind("carwash: day 1, 5 cars washed, 0 baskets, +500 meta points, held 500 in ", 0), 0u) << lines.front();
     EXPECT_TRUE(confetti);
     EXPECT_TRUE(noCar);
     EXPECT_EQ(MetaGameSaveData::GetNumberOfRemainingCustomers(), 0);
@@ -95,8 +98,12 @@ TEST_F(CarWashDay, AWashPaysByItsQualityAndTheMetaPointsStopAtTheCap) {
             eng::Prefs::SetInt("UPGRADE_CAR_WASH_QUALITY_LEVEL", c.quality);
             eng::Prefs::SetInt("HAVE_META_POINT", c.start);
             eng::Prefs::SetInt("NUMBER_OF_REMAINING_CUSTOMERS", 1);
+            // Nothing left that meta points alone could buy.
+            eng::Prefs::SetInt("UPGRADE_NUMBER_OF_GOODS_SHELFS", 4);
+            eng::Prefs::SetInt("UPGRADE_CAR_WASH_SPEED_LEVEL", 8);
         });
         EnterShop();
+        NoShoppers();
         Player();
         MetaUIManager* ui = MetaUIManager::Instance();
         std::string shownGain;

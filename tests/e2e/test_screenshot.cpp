@@ -13,29 +13,17 @@
 #include "content/showcase/Showcase.h"
 #include "engine/render/Texture.h"
 #include "support/Headless.h"
+#include "support/RunGame.h"
 
 using testing_support::TempDir;
 
 namespace {
 
-struct GameRun {
-    int code = -1;
-    std::string err;
-};
+using testing_support::GameRun;
 
 // Runs the game with `env` in front of it (e.g. "SDL_VIDEODRIVER=offscreen").
 GameRun Crushline(const TempDir& dir, const std::string& env, const std::string& args) {
-    const std::string errFile = (dir.path() / "stderr.txt").string();
-    const std::string cmd = "env " + env + " '" CRUSHLINE_BINARY "' --data-dir '" + dir.path().string() + "' " + args +
-                            " >/dev/null 2>'" + errFile + "'";
-    GameRun r;
-    const int status = std::system(cmd.c_str());
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(errFile);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    r.err = ss.str();
-    return r;
+    return testing_support::RunGame(dir.path(), env, args, dir.path() / "stderr.txt");
 }
 
 const char* kOffscreen = "SDL_VIDEODRIVER=offscreen";

@@ -40,6 +40,8 @@
 #include "game/stage/ResultManager.h"
 #include "game/stage/StageData.h"
 #include "game/stage/StageManager.h"
+#include "game/ui/SaveNotice.h"
+#include "game/ui/ToastManager.h"
 #include "support/GameBoot.h"
 #include "support/Headless.h"
 #include "support/SaveRecorder.h"
@@ -308,6 +310,57 @@ TEST_F(StageE2E, EachResultReachesTheDiskInOneSaveWithWhatIsLeftOfTheLoop) {
         EXPECT_FALSE(left.empty()) << "level " << r.level + 1;
         for (int stage : played)
             EXPECT_EQ(left.count(stage), 0u) << "level " << r.level + 1 << " could replay stage " << stage;
+    }
+}
+
+// A disk that refuses the result's save: the player is told, the game plays on
+// with the coins it holds, the line does not claim a save, and the next save that
+// the disk takes brings the whole result in.
+TEST_F(StageE2E, AResultTheDiskRefusesIsToldAndLandsWithTheNextSave) {
+    std::unique_ptr<testing_support::SaveRecorder> recorder;
+    Boot([&] {
+        recorder = std::make_unique<testing_support::SaveRecorder>(app->store(), kResultKeys);
+        eng::Prefs::SetCurrent(recorder.get());
+    });
+    auto toastText = [] { return TextOf(ToastManager::Instance()->mToastText); };
+    auto onDisk = [this](const char* key) {
+        auto check = eng::SettingsStore::Open(dir.path());
+        return check->GetInt(key, -1);
+    };
+    recorder->failSaves = true;
+    PlayOut(Player(1));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("(not saved)"), std::string::npos) << lines[0];
+    EXPECT_EQ(toastText(), SaveNotice::FAILED_TEXT);
+    EXPECT_EQ(GameSaveData::GetHighLevel(), 2) << "the game plays on with what it holds";
+    EXPECT_EQ(onDisk("PREF_HIGH_LEVEL"), -1);
+
+    recorder->failSaves = false;
+    StartLevel();
+    Tap(main->retryButton.Get());  // back to the title, which saves
+    Seconds(2.5f);
+    EXPECT_EQ(toastText(), SaveNotice::SAVED_TEXT);
+    EXPECT_EQ(onDisk("PREF_HIGH_LEVEL"), 2);
+    EXPECT_EQ(onDisk("HAVE_POINT"), GameSaveData::GetHavePoint());
+    eng::Prefs::SetCurrent(&app->store());
+}
+
+// Autoplay aims every crusher where it strikes: the swinging ones (6, 24, 32) rest
+// off to the side of where they hit, and used to be aimed at their rest pose.
+TEST_F(StageE2E, AutoplayAimsEachCrusherWhereItStrikes) {
+    for (int crusher : {0, 6, 24, 32}) {
+        SCOPED_TRACE("crusher " + std::to_string(crusher));
+        Boot([crusher] {
+            GameSaveData::SetUnlockCrusher(crusher, false);
+            GameSaveData::SetSelectCrusherNo(crusher);
+        });
+        ASSERT_EQ(GameSaveData::GetSelectCrusherNo(), crusher);
+        AutoPlayer* player = Player(1);
+        PlayOut(player);
+        ASSERT_EQ(player->Records().size(), 1u);
+        EXPECT_EQ(player->Records()[0].broken, player->Records()[0].total);
+        app.reset();
+        std::filesystem::remove_all(dir.path() / "crushline.db");
     }
 }
 

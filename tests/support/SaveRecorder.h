@@ -29,7 +29,7 @@ public:
     const std::string& OpenMessage() const override { return inner_.OpenMessage(); }
     // Each saved value as "<int>|<string>" (-1 and "-" when absent), in key order.
     bool Save() override {
-        const bool ok = inner_.Save();
+        const bool ok = !failSaves && inner_.Save();
         std::vector<std::string> saved;
         for (const std::string& key : keys_)
             saved.push_back(std::to_string(inner_.GetInt(key, -1)) + "|" + inner_.GetString(key, "-"));
@@ -38,6 +38,8 @@ public:
     }
 
     std::vector<std::vector<std::string>> saves;
+    // A disk that refuses every save while this is set.
+    bool failSaves = false;
 
 private:
     eng::SettingsStore& inner_;

@@ -11,13 +11,20 @@
 #include "game/carwash/CarWashManager.h"
 #include "game/carwash/MetaCarWashButton.h"
 #include "game/carwash/MetaCharacter.h"
+#include "game/carwash/MetaCustomer.h"
+#include "game/carwash/MetaCustomerManager.h"
 #include "game/carwash/MetaGameScene.h"
+#include "game/carwash/MetaGoods.h"
+#include "game/carwash/MetaGoodsShelf.h"
+#include "game/carwash/MetaGoodsStock.h"
 #include "game/carwash/MetaRegister.h"
 #include "game/carwash/MetaStageManager.h"
 #include "game/carwash/MetaUIManager.h"
+#include "game/carwash/MetaUpgradeGoodsShelf.h"
 #include "game/debug/AutoPlayer.h"
 #include "game/flow/CommonUIManager.h"
 #include "game/flow/GameManager.h"
+#include "game/save/MetaGameParameters.h"
 #include "game/save/MetaGameSaveData.h"
 
 namespace game {
@@ -29,36 +36,62 @@ const eng::Vector2 kStickOrigin{375, 330};
 constexpr float kStickReach = 80;
 // Close enough to a zone's middle to stand still in it.
 constexpr float kArrived = 0.3f;
-// Seconds without any job before the visit is given up, and at the most.
+// Seconds without any job for the cars before the visit is given up, and at the most.
 constexpr double kIdleLimit = 40, kVisitLimit = 900;
-// Seconds to enjoy the confetti before going home.
-constexpr double kCelebrate = 1.5;
+// Seconds to enjoy the confetti, and at most to wait for the goods customers
+// still shopping once the day's cars are done.
+constexpr double kCelebrate = 1.5, kSettleLimit = 20, kBuyLimit = 30;
 
 // The middle of the zone (the trigger tagged `tag`) under a station.
-eng::Transform* ZoneOf(eng::Transform* station, const char* tag) {
+eng::Transform* ZoneOf(const eng::Component* station, const std::string& tag) {
     if (!station) return nullptr;
     for (eng::Collider* c : station->gameObject()->GetComponentsInChildren<eng::Collider>())
         if (c->isTrigger && c->gameObject()->CompareTag(tag)) return c->transform();
-    return station;
+    return station->transform();
 }
 
+MetaStageManager* Stage() { return MetaStageManager::Instance(); }
+
 eng::Transform* ButtonZone(int k) {
-    MetaStageManager* stage = MetaStageManager::Instance();
-    MetaCarWashButton* b = stage ? stage->WasherButton(k) : nullptr;
-    return b ? ZoneOf(b->transform(), ("MetaCarWashButton_" + std::to_string(k)).c_str()) : nullptr;
+    MetaStageManager* stage = Stage();
+    return stage ? ZoneOf(stage->WasherButton(k), "MetaCarWashButton_" + std::to_string(k)) : nullptr;
 }
 
 eng::Transform* RegisterZone() {
-    MetaStageManager* stage = MetaStageManager::Instance();
-    MetaRegister* r = stage ? stage->carWashRegister.Get() : nullptr;
-    return r ? ZoneOf(r->transform(), "MetaCarWashRegister") : nullptr;
+    MetaStageManager* stage = Stage();
+    return stage ? ZoneOf(stage->carWashRegister.Get(), "MetaCarWashRegister") : nullptr;
+}
+
+eng::Transform* GoodsRegisterZone() {
+    MetaStageManager* stage = Stage();
+    return stage ? ZoneOf(stage->goodsRegister.Get(), "MetaGoodsRegister") : nullptr;
+}
+
+eng::Transform* ShelfZone(int k) {
+    MetaStageManager* stage = Stage();
+    return stage ? ZoneOf(stage->GoodsShelf(k), "MetaGoodsShelf_" + std::to_string(k)) : nullptr;
+}
+
+eng::Transform* StockZone(int k) {
+    MetaStageManager* stage = Stage();
+    return stage ? ZoneOf(stage->GoodsStock(k), "MetaGoodsStock_" + std::to_string(k)) : nullptr;
+}
+
+// The goods in the character's arms (the first item's number), or -1.
+int CarriedGoods(const MetaCharacter& chara) {
+    for (const auto& g : chara.carryGoodsObjList)
+        if (g) return g->goodsNo;
+    return -1;
 }
 
 }  // namespace
 
 bool MetaGameAutoPlay::InFront(AutoPlayer&) {
     const GameManager* gm = eng::FindObjectOfType<GameManager>();
-    const MetaGameScene* scene = eng::FindObjectOfType<MetaGameScene>();
+    // Looked for only while the shop is the game's state: a search that finds
+    // nothing walks every object of the stage, and this runs every frame.
+    const MetaGameScene* scene =
+        gm && gm->CurrentState() == GameManager::METAGAME ? eng::FindObjectOfType<MetaGameScene>() : nullptr;
     const bool front = gm && gm->CurrentState() == GameManager::METAGAME && scene && scene->rootObj &&
                        scene->rootObj->activeSelf();
     // A visit lasts from the shop's opening to its closing; each opening is a new one.
@@ -69,33 +102,78 @@ bool MetaGameAutoPlay::InFront(AutoPlayer&) {
 
 void MetaGameAutoPlay::Begin() {
     visiting_ = true;
-    leaving_ = false;
-    start_ = lastWork_ = AutoPlayer::Now();
-    doneAt_ = -1;
+    phase_ = Phase::Work;
+    start_ = lastCarWork_ = phaseStart_ = AutoPlayer::Now();
     day_ = MetaGameSaveData::GetInGameDays();
     metaStart_ = MetaGameSaveData::GetHaveMetaPoint();
     customersStart_ = MetaGameSaveData::GetNumberOfRemainingCustomers();
+    fetching_ = -1;
+    shelvesStart_ = MetaGameSaveData::GetNumberOfGoodsShelfs();
+    bought_.clear();
 }
 
-eng::Transform* MetaGameAutoPlay::Target() const {
+eng::Transform* MetaGameAutoPlay::GoodsTarget() {
+    const MetaCharacter* chara = MetaCharacter::Instance();
+    const MetaUIManager* ui = MetaUIManager::Instance();
+    const MetaStageManager* stage = Stage();
+    if (!chara || !ui || !stage) return nullptr;
+    // Filling the arms at a stock: stay until the stack is as big as the shelf.
+    if (fetching_ >= 0) {
+        if (chara->CarryCount() < fetchCount_) return StockZone(fetching_);
+        fetching_ = -1;
+    }
+    // With goods in the arms, onto their shelf first: nothing else can be done carrying.
+    if (chara->IsCarryGoods()) return ShelfZone(CarriedGoods(*chara));
+    if (ui->IsShowSign(MetaUIManager::SIGN_GOODS_REGISTER)) return GoodsRegisterZone();
+    for (int k = 0; k < static_cast<int>(stage->goodsShelfs.size()); ++k) {
+        const MetaGoodsShelf* shelf = stage->GoodsShelf(k);
+        if (!shelf || !shelf->gameObject()->activeInHierarchy() ||
+            !ui->IsShowSign(static_cast<MetaUIManager::SignType>(MetaUIManager::SIGN_GOODS_SHELF_0 + k)))
+            continue;
+        fetching_ = k;
+        fetchCount_ = std::min(shelf->Capacity(), MetaCharacter::MAX_CARRY_GOODS_NUM);
+        return StockZone(k);
+    }
+    return nullptr;
+}
+
+eng::Transform* MetaGameAutoPlay::WorkTarget(bool* forCars) {
     const MetaUIManager* ui = MetaUIManager::Instance();
     const CarWashManager* lanes = CarWashManager::Instance();
-    if (!ui || !lanes) return nullptr;
-    const bool customersLeft = MetaGameSaveData::GetNumberOfRemainingCustomers() > 0;
-    if (customersLeft && ui->IsShowSign(MetaUIManager::SIGN_CAR_WASH_REGISTER)) return RegisterZone();
+    const MetaCharacter* chara = MetaCharacter::Instance();
+    *forCars = false;
+    if (!ui || !lanes || !chara) return nullptr;
+    // What the car wash wants of the player now, if anything.
+    eng::Transform* carJob = nullptr;
+    if (MetaGameSaveData::GetNumberOfRemainingCustomers() > 0 && ui->IsShowSign(MetaUIManager::SIGN_CAR_WASH_REGISTER))
+        carJob = RegisterZone();
     // The furthest washer first: it frees the lane for the cars behind.
-    for (int k = 2; k >= 0; --k)
-        if (ui->IsShowSign(static_cast<MetaUIManager::SignType>(MetaUIManager::SIGN_CAR_WASH_BUTTON_0 + k)))
-            return ButtonZone(k);
-    // Nothing calls: wait where the car furthest along will need the player next.
+    for (int k = 2; k >= 0 && !carJob; --k)
+        if (ui->IsShowSign(static_cast<MetaUIManager::SignType>(MetaUIManager::SIGN_CAR_WASH_BUTTON_0 + k))) carJob = ButtonZone(k);
+    // Nothing calls: where the car furthest along will need the player next.
+    eng::Transform* carWait = nullptr;
     int furthest = -1;
     for (const auto& car : lanes->carList)
         if (car && car->state < CarWashCar::CUSTOMER) furthest = std::max(furthest, static_cast<int>(car->state));
-    if (furthest < 0) return nullptr;
-    if (furthest >= CarWashCar::AISLE_3) return RegisterZone();
-    if (furthest >= CarWashCar::AISLE_2) return ButtonZone(2);
-    if (furthest >= CarWashCar::AISLE_1) return ButtonZone(1);
-    return ButtonZone(0);
+    if (furthest >= CarWashCar::AISLE_3) carWait = RegisterZone();
+    else if (furthest >= CarWashCar::AISLE_2) carWait = ButtonZone(2);
+    else if (furthest >= CarWashCar::AISLE_1) carWait = ButtonZone(1);
+    else if (furthest >= 0) carWait = ButtonZone(0);
+    *forCars = carJob || carWait;
+    // The car wash's jobs need empty arms: a stack being fetched is delivered first.
+    if (carJob && !chara->IsCarryGoods() && fetching_ < 0) return carJob;
+    if (eng::Transform* goods = GoodsTarget()) return goods;
+    return carJob ? carJob : carWait;
+}
+
+eng::Transform* MetaGameAutoPlay::ShelfToBuy() const {
+    const MetaStageManager* stage = Stage();
+    if (!stage) return nullptr;
+    const int bought = MetaGameSaveData::GetNumberOfGoodsShelfs();
+    if (bought >= static_cast<int>(stage->goodsShelfs.size()) ||
+        MetaGameSaveData::GetHaveMetaPoint() < MetaGameParameters::GOODS_SHELF_PRICE[bought])
+        return nullptr;
+    return ZoneOf(stage->UpgradeGoodsShelf(bought), "MetaUpgradeGoodsShelf_" + std::to_string(bought));
 }
 
 void MetaGameAutoPlay::WalkToward(AutoPlayer& player, const eng::Vector3& place) {
@@ -128,45 +206,85 @@ void MetaGameAutoPlay::WalkToward(AutoPlayer& player, const eng::Vector3& place)
     player.TouchMove(kStickOrigin + eng::Vector2(stick.x, stick.z) * reach);
 }
 
-void MetaGameAutoPlay::Finish(AutoPlayer& player, const char* why) {
+void MetaGameAutoPlay::Finish(AutoPlayer& player, const std::string& why) {
     player.TouchUp();
-    if (leaving_) return;
+    if (phase_ == Phase::Leave) return;
+    const MetaCharacter* chara = MetaCharacter::Instance();
     const int meta = MetaGameSaveData::GetHaveMetaPoint();
     const int washed = customersStart_ - MetaGameSaveData::GetNumberOfRemainingCustomers();
-    char line[200];
-    std::snprintf(line, sizeof line, "carwash: day %d, %d car%s washed, %+d meta points, held %d in %.1f s%s%s", day_, washed,
-                  washed == 1 ? "" : "s", meta - metaStart_, meta, AutoPlayer::Now() - start_, *why ? ", " : "", why);
+    const int baskets = chara ? chara->GoodsPaymentCount() : 0;
+    for (int n = shelvesStart_ + 1; n <= MetaGameSaveData::GetNumberOfGoodsShelfs(); ++n)
+        bought_ += ", bought shelf " + std::to_string(n);
+    char line[300];
+    std::snprintf(line, sizeof line, "carwash: day %d, %d car%s washed, %d basket%s, %+d meta points%s, held %d in %.1f s%s%s",
+                  day_, washed, washed == 1 ? "" : "s", baskets, baskets == 1 ? "" : "s", meta - metaStart_, bought_.c_str(),
+                  meta, AutoPlayer::Now() - start_, why.empty() ? "" : ", ", why.c_str());
     player.Say(line);
-    leaving_ = true;
+    phase_ = Phase::Leave;
 }
 
 void MetaGameAutoPlay::Play(AutoPlayer& player) {
     if (!visiting_) Begin();
     const double now = AutoPlayer::Now();
-    if (leaving_) {
+    if (phase_ == Phase::Leave) {
         // Pressed home; the title takes over once the shop has gone.
         if (!player.Touching())
             if (CommonUIManager* common = CommonUIManager::Instance()) player.Tap(common->homeButtonObj.Get());
-        return;
-    }
-    if (MetaGameSaveData::GetNumberOfRemainingCustomers() <= 0) {
-        if (doneAt_ < 0) doneAt_ = now;
-        player.TouchUp();
-        if (now - doneAt_ >= kCelebrate) Finish(player, "");
         return;
     }
     if (now - start_ > kVisitLimit) {
         Finish(player, "gave up: the day did not end");
         return;
     }
-    eng::Transform* target = Target();
-    if (!target) {
-        player.TouchUp();
-        if (now - lastWork_ > kIdleLimit) Finish(player, "nothing left to do");
+    const MetaCharacter* chara = MetaCharacter::Instance();
+    const MetaCustomerManager* customers = MetaCustomerManager::Instance();
+    if (phase_ == Phase::Work) {
+        if (MetaGameSaveData::GetNumberOfRemainingCustomers() <= 0) {
+            phase_ = Phase::Settle;
+            phaseStart_ = now;
+            player.TouchUp();
+            return;
+        }
+        bool forCars = false;
+        eng::Transform* target = WorkTarget(&forCars);
+        if (forCars) lastCarWork_ = now;
+        if (now - lastCarWork_ > kIdleLimit) {
+            Finish(player, "nothing left to do");
+            return;
+        }
+        if (target)
+            WalkToward(player, target->Position());
+        else
+            player.TouchUp();
         return;
     }
-    lastWork_ = now;
-    WalkToward(player, target->Position());
+    if (phase_ == Phase::Settle) {
+        // The day's confetti first; then the goods customers already in line pay.
+        if (now - phaseStart_ < kCelebrate) {
+            player.TouchUp();
+            return;
+        }
+        bool waiting = false;
+        if (customers)
+            for (const auto& c : customers->goodsCustomerList)
+                if (c && c->IsCarryGoods()) waiting = true;
+        eng::Transform* target = nullptr;
+        if (chara && chara->IsCarryGoods()) target = ShelfZone(CarriedGoods(*chara));
+        else if (waiting) target = GoodsRegisterZone();
+        if (target && now - phaseStart_ < kCelebrate + kSettleLimit) {
+            WalkToward(player, target->Position());
+            return;
+        }
+        phase_ = Phase::Buy;
+        phaseStart_ = now;
+        return;
+    }
+    // Buying what the day's takings afford, then home.
+    if (eng::Transform* pad = ShelfToBuy(); pad && now - phaseStart_ < kBuyLimit) {
+        WalkToward(player, pad->Position());
+        return;
+    }
+    Finish(player, "");
 }
 
 }  // namespace game

@@ -1,11 +1,16 @@
 // Plays a visit to the car-wash shop for --autoplay, as a player would: it
 // drags the joystick (through the touch input) to walk the character to the
-// station that needs it (the register while a customer waits to pay, a washer's
-// button while its sign shows), waits near the next washer a car is heading
-// for, and once the day's customers are all served (or nothing is left to do)
-// presses home. One line per visit:
-//   carwash: day 1, 5 cars washed, +500 meta points, held 500 in 84.0 s
+// station that needs it. While cars come it takes the car-wash payments and
+// presses the washers' buttons when their signs show, fills the shelf whose
+// sign calls (a stack from its stock, then onto the shelf), takes the goods
+// payments, and waits near the next washer a car is heading for. Once the
+// day's customers are all served it takes the goods payments still queued,
+// buys the next shelf when it has the meta points, and presses home. One line
+// per visit, its figures read from the store:
+//   carwash: day 1, 5 cars washed, 2 baskets, +560 meta points, bought shelf 2, held 560 in 84.0 s
 #pragma once
+
+#include <string>
 
 #include "engine/math/Math.h"
 #include "game/debug/AutoPlayScreen.h"
@@ -23,22 +28,34 @@ public:
     void Play(AutoPlayer& player) override;
 
 private:
+    enum class Phase { Work, Settle, Buy, Leave };
+
     void Begin();
-    void Finish(AutoPlayer& player, const char* why);
-    // Where the character should stand now; null when there is nothing to do.
-    eng::Transform* Target() const;
+    void Finish(AutoPlayer& player, const std::string& why);
+    // Where the character should stand now while cars come; null when there
+    // is nothing to do. `forCars` tells whether the job is the car wash's.
+    eng::Transform* WorkTarget(bool* forCars);
+    // The goods job, if any: filling the shelf that calls, or the goods register.
+    eng::Transform* GoodsTarget();
+    // The next shelf's purchase pad while the meta points cover it, else null.
+    eng::Transform* ShelfToBuy() const;
     void WalkToward(AutoPlayer& player, const eng::Vector3& place);
 
     bool visiting_ = false;
     int visitShow_ = -1;
+    Phase phase_ = Phase::Work;
     double start_ = 0;
-    double lastWork_ = 0;
-    double doneAt_ = -1;
+    double lastCarWork_ = 0;
+    double phaseStart_ = 0;
     int day_ = 0;
     int metaStart_ = 0;
     int customersStart_ = 0;
-    bool leaving_ = false;
     int notHeld_ = 0;
+    int shelvesStart_ = 1;
+    // The stock the character is filling its arms at, and how many it wants.
+    int fetching_ = -1;
+    int fetchCount_ = 0;
+    std::string bought_;
 };
 
 }  // namespace game

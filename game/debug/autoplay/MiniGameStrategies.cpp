@@ -5,16 +5,20 @@
 #include <cmath>
 
 #include "engine/scene/Transform.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/UICamera.h"
 #include "game/debug/autoplay/MiniGameStrategy.h"
 #include "game/minigame/MiniGameScene.h"
 #include "game/minigame/kit/CoveragePatch.h"
 #include "game/minigame/kit/FieldLayout.h"
+#include "game/minigame/types/FallenLeavesGame.h"
 #include "game/minigame/types/FlySwatterGame.h"
+#include "game/minigame/types/LaundryGame.h"
 #include "game/minigame/types/LawnMowingGame.h"
 #include "game/minigame/types/LintRollerGame.h"
 #include "game/minigame/types/PickUpTrashGame.h"
 #include "game/minigame/types/PoolCleaningGame.h"
+#include "game/minigame/types/PutThingsAwayGame.h"
 #include "game/minigame/types/VacuumCleanerGame.h"
 #include "game/minigame/types/WindowCleaningGame.h"
 
@@ -195,6 +199,77 @@ public:
     }
 };
 
+class LeavesStrategy : public MiniGameStrategy {
+public:
+    void Plan(MiniGameBase& game, Gestures& out) override {
+        auto& l = static_cast<FallenLeavesGame&>(game);
+        // Let the last gust settle before the next.
+        for (auto& o : game.objectList)
+            if (auto* leaf = dynamic_cast<BlownLeaf*>(o.Get()); leaf && !leaf->IsDone() && glm::length(leaf->velocity) > 0.3f)
+                return out.Wait(4);
+        BlownLeaf* leaf = Nearest<BlownLeaf>(game, l.pileCentre);
+        if (!leaf) return out.Wait(5);
+        // Walk in behind the leaf, on the side away from the pile, and herd it
+        // in at a walk: it glides ahead of the gust. Stop well short, so it
+        // coasts to rest inside.
+        const Vector2 at = Flat(leaf->transform()->LocalPosition());
+        const Vector2 to = l.pileCentre - at;
+        const float d = glm::length(to);
+        const Vector2 dir = d > 1e-3f ? to / d : Vector2{0, 1};
+        const Vector2 from = at - dir * (l.blowRadius * 0.55f);
+        const Vector2 stop = l.pileCentre - dir * (l.blowRadius * 1.1f);
+        const float travel = std::max(0.3f, glm::dot(stop - from, dir));
+        out.Drag(Path(game, {from, from + dir * travel}, 1.5f / 60.0f));
+        out.Wait(10);
+    }
+};
+
+class TidyStrategy : public MiniGameStrategy {
+public:
+    void Plan(MiniGameBase& game, Gestures& out) override {
+        auto& t = static_cast<PutThingsAwayGame&>(game);
+        // The toy nearest the shelf first, onto the nearest free spot of its shape.
+        MiniGameObjectBase* toy = Nearest<MiniGameObjectBase>(game, {0, 3});
+        if (!toy) return out.Wait(5);
+        const Vector2 from = Flat(toy->transform()->LocalPosition());
+        const PutThingsAwayGame::Spot* spot = t.FreeSpotFor(toy->kind, from);
+        if (!spot) return out.Wait(5);
+        out.Drag(Path(game, {from, from, spot->at, spot->at}, 0.22f));
+        out.Wait(2);
+    }
+};
+
+class LaundryStrategy : public MiniGameStrategy {
+public:
+    void Plan(MiniGameBase& game, Gestures& out) override {
+        auto& l = static_cast<LaundryGame&>(game);
+        // One garment in the air at a time.
+        for (auto& o : game.objectList)
+            if (auto* g = dynamic_cast<Garment*>(o.Get()); g && !g->IsDone() && (g->flying || eng::Tween::IsTweening(g)))
+                return out.Wait(4);
+        Garment* g = Nearest<Garment>(game, l.doorCentre);
+        if (!g) return out.Wait(5);
+        const Vector2 from = Flat(g->transform()->LocalPosition());
+        // A short swing straight at the door, let go at the speed that slides
+        // it to the machine with a little to spare.
+        const Vector2 aim{l.doorCentre.x, l.frontLine + 0.3f};
+        const Vector2 to = aim - from;
+        const float d = glm::length(to);
+        const Vector2 dir = to / std::max(d, 1e-3f);
+        const int frames = 6;
+        const float speed = std::min(l.maxThrow * 0.95f, std::sqrt(2.0f * l.friction * d) * 1.1f);
+        const float step = speed / 60.0f;
+        // Start the swing low enough that it stays over the basket.
+        const float room = l.basket.max.y - from.y - 0.05f;
+        const Vector2 start = from - dir * std::max(0.0f, step * frames - room);
+        std::vector<Vector2> way = {from, start};
+        std::vector<Vector2> path = Path(game, way, 0.2f);
+        for (int k = 1; k <= frames; ++k) path.push_back(ToInterface(game, start + dir * (step * k)));
+        out.Drag(path);
+        out.Wait(3);
+    }
+};
+
 }  // namespace
 
 std::unique_ptr<MiniGameStrategy> MakeMiniGameStrategy(int type) {
@@ -203,8 +278,11 @@ std::unique_ptr<MiniGameStrategy> MakeMiniGameStrategy(int type) {
         case MiniGameScene::WINDOW_CLEANING: return std::make_unique<WindowStrategy>();
         case MiniGameScene::POOL_CLEANING: return std::make_unique<PoolStrategy>();
         case MiniGameScene::LAWN_MOWING: return std::make_unique<MowerStrategy>();
+        case MiniGameScene::CLEAN_UP_FALLEN_LEAVES: return std::make_unique<LeavesStrategy>();
+        case MiniGameScene::LAUNDRY: return std::make_unique<LaundryStrategy>();
         case MiniGameScene::VACUUM_CLEANER: return std::make_unique<VacuumStrategy>();
         case MiniGameScene::PICK_UP_TRASH: return std::make_unique<TrashStrategy>();
+        case MiniGameScene::PUT_THINGS_AWAY: return std::make_unique<TidyStrategy>();
         case MiniGameScene::FLY_SWATTER: return std::make_unique<FlyStrategy>();
         default: return nullptr;
     }

@@ -20,12 +20,12 @@ struct SettingsTest : ::testing::Test {
 
 TEST_F(SettingsTest, DefaultsThenConfigThenCommandLine) {
     std::string error;
-    ASSERT_TRUE(content::LoadSettings(Write(R"({"privacy_policy_url": "https://a.example/p", "x": 2})"),
-                                      {"publisher_ready_delay=1.5"}, &error))
+    ASSERT_TRUE(content::LoadSettings(Write(R"({"privacy_policy_url": "https://a.example/p", "fixed_stages": false})"),
+                                      {"publisher_ready_delay=1.5", "fixed_stages=1"}, &error))
         << error;
     EXPECT_EQ(eng::Settings::GetString("privacy_policy_url"), "https://a.example/p");
     EXPECT_FLOAT_EQ(eng::Settings::GetFloat("publisher_ready_delay", 0), 1.5f);
-    EXPECT_EQ(eng::Settings::GetInt("x", 0), 2);
+    EXPECT_TRUE(eng::Settings::GetBool("fixed_stages", false));
 }
 
 TEST_F(SettingsTest, BadInputIsRefusedWithAMessageNamingIt) {
@@ -40,6 +40,20 @@ TEST_F(SettingsTest, BadInputIsRefusedWithAMessageNamingIt) {
         {"", {"no-equals-sign"}, "KEY=VALUE"},
         {"", {"publisher_ready_delay=soon"}, "publisher_ready_delay"},
         {"/nonexistent/crushline.json", {}, "cannot be read"},
+        // Every setting the game reads is range-checked at start.
+        {"", {"publisher_ready_delay=1e400"}, "publisher_ready_delay"},
+        {"", {"publisher_ready_delay=nan"}, "publisher_ready_delay"},
+        {"", {"publisher_ready_delay=-1"}, "0 to 10"},
+        {"", {"publisher_ready_delay=86400"}, "0 to 10"},
+        {"", {"fixed_stages=maybe"}, "true or false"},
+        {"", {"privacy_policy_url=file:///etc/passwd"}, "http or https"},
+        {"", {"privacy_policy_url=javascript:alert(1)"}, "http or https"},
+        {"", {"privacy_policy_url=https://"}, "http or https"},
+        {"", {"privacy_policy_url=https://a.example/x y"}, "http or https"},
+        {R"({"privacy_policy_url": "ftp://a.example/"})", {}, "http or https"},
+        // A key the game has no setting for is a typo, on the command line or in a file.
+        {"", {"publisher_ready_dely=1"}, "unknown setting 'publisher_ready_dely'"},
+        {R"({"fixed_stage": true})", {}, "unknown setting 'fixed_stage'"},
     };
     for (const auto& c : cases) {
         eng::Settings::Clear();

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/app/SdlEvents.h"
+#include "engine/internal/app/SdlEvents.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/TouchScreenKeyboard.h"

@@ -1,6 +1,9 @@
 // Trigger and collision reports: which pairs report, Enter/Stay/Exit counts,
 // who receives them, and what leaving the world does.
+#include <stdexcept>
+
 #include "PhysicsFixture.h"
+#include "engine/core/Faults.h"
 
 using namespace eng;
 using namespace physics_test;
@@ -290,6 +293,30 @@ TEST_F(TriggerTest, IgnoredLayersNeitherReportNorCollide) {
 }
 
 }  // namespace
+
+namespace {
+
+class ThrowingReceiver : public Behaviour {
+public:
+    void OnTriggerEnter(Collider*) override { throw std::runtime_error("receiver"); }
+};
+
+}  // namespace
+
+// One receiver that throws ends there; the others on the object still hear of it.
+TEST_F(TriggerTest, AReceiverThatThrowsLeavesTheOthersTheirCallback) {
+    BoxCollider* zone = Box("zone", {0, 0, 0}, {2, 2, 2}, true);
+    zone->gameObject()->AddComponent<ThrowingReceiver>();
+    zone->gameObject()->AddComponent<ContactRecorder>(&log, "second");
+    BoxCollider* mover = Box("mover", {5, 0, 0}, {1, 1, 1}, false, Body::Kinematic);
+    const uint64_t faults = Faults::Count();
+    mover->transform()->SetPosition({0.5f, 0, 0});
+    Step();
+    EXPECT_EQ(Count("zone trigger-enter mover"), 1);
+    EXPECT_EQ(Count("second trigger-enter mover"), 1);
+    EXPECT_EQ(Count("mover trigger-enter zone"), 1);
+    EXPECT_EQ(Faults::Count(), faults + 1);
+}
 
 // A car rolling on through a long washer trigger, the trigger turned any way:
 // it enters when its front meets the trigger and leaves once its rear is out.

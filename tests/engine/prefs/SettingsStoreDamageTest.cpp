@@ -1,5 +1,6 @@
-// A settings file that is not a sound database must never be lost: it is moved aside,
-// named in the open message, and the game starts over on a fresh file.
+// A settings file that is not a sound database must never be lost: it is moved aside
+// byte for byte, named in the open message, and the game starts over on a fresh file
+// that holds every setting that could still be read from the damaged one.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -43,15 +44,38 @@ void WriteGarbage(const PrefsTestDir& dir) {
     WriteBytes(dir.db().string() + "-wal", "stale journal bytes");
 }
 
-// A real settings file whose tail was lost, as after a copy cut short.
-void WriteTruncatedDatabase(const PrefsTestDir& dir) {
+constexpr int kRows = 400;
+std::string RowValue(int i) { return std::string(200, static_cast<char>('a' + i % 26)); }
+
+void WriteRows(const PrefsTestDir& dir) {
     {
         auto store = SettingsStore::Open(dir.path());
-        for (int i = 0; i < 400; ++i) store->SetString("K" + std::to_string(i), std::string(200, 'a' + i % 26));
+        for (int i = 0; i < kRows; ++i) store->SetString("K" + std::to_string(i), RowValue(i));
         ASSERT_TRUE(store->Save());
     }
     ASSERT_FALSE(fs::exists(dir.db().string() + "-wal")) << "closing should have checkpointed";
+}
+
+// A real settings file whose tail was lost, as after a copy cut short.
+void WriteTruncatedDatabase(const PrefsTestDir& dir) {
+    WriteRows(dir);
     fs::resize_file(dir.db(), fs::file_size(dir.db()) / 2);
+}
+
+// A real settings file with one page of its key index overwritten: every row is intact.
+void WriteDamagedIndex(const PrefsTestDir& dir) {
+    WriteRows(dir);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(dir.db().c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* q = nullptr;
+    sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_prefs_1'", -1, &q, nullptr);
+    ASSERT_EQ(sqlite3_step(q), SQLITE_ROW);
+    const int page = sqlite3_column_int(q, 0);
+    sqlite3_finalize(q);
+    sqlite3_close(db);
+    std::string bytes = ReadBytes(dir.db());
+    for (size_t i = 0; i < 4096; ++i) bytes[static_cast<size_t>(page - 1) * 4096 + i] = static_cast<char>(0xA5 ^ i);
+    WriteBytes(dir.db(), bytes);
 }
 
 void WriteForeignPrefsTable(const PrefsTestDir& dir) {
@@ -66,6 +90,7 @@ void WriteForeignPrefsTable(const PrefsTestDir& dir) {
 struct DamageCase {
     const char* name;
     void (*prepare)(const PrefsTestDir&);
+    int minKept, maxKept;  // rows K<i> the fresh store holds
 };
 
 void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
@@ -74,7 +99,7 @@ class SettingsStoreDamage : public ::testing::TestWithParam<DamageCase> {};
 
 }  // namespace
 
-TEST_P(SettingsStoreDamage, FileIsMovedAsideIntactAndTheStoreStartsEmptyAndWorks) {
+TEST_P(SettingsStoreDamage, FileIsMovedAsideIntactAndWhatCanStillBeReadIsKept) {
     PrefsTestDir dir;
     GetParam().prepare(dir);
     if (HasFatalFailure()) return;
@@ -96,7 +121,6 @@ TEST_P(SettingsStoreDamage, FileIsMovedAsideIntactAndTheStoreStartsEmptyAndWorks
         EXPECT_NE(message.find(dir.db().string() + " "), std::string::npos) << message;
         EXPECT_NE(message.find(aside[0].string()), std::string::npos) << message;
 
-        EXPECT_FALSE(store->HasKey("K0"));
         store->SetInt("NEW", 5);
         ASSERT_TRUE(store->Save());
     }
@@ -104,12 +128,25 @@ TEST_P(SettingsStoreDamage, FileIsMovedAsideIntactAndTheStoreStartsEmptyAndWorks
     EXPECT_EQ(reopened->OpenMessage(), "");
     EXPECT_EQ(reopened->GetInt("NEW"), 5);
     EXPECT_EQ(AsideFiles(dir.path()).size(), 1u);
+    // The salvaged rows were saved into the fresh file, each with its own value.
+    int kept = 0;
+    for (int i = 0; i < kRows; ++i) {
+        const std::string key = "K" + std::to_string(i);
+        if (!reopened->HasKey(key)) continue;
+        ++kept;
+        EXPECT_EQ(reopened->GetString(key), RowValue(i)) << key;
+    }
+    EXPECT_GE(kept, GetParam().minKept);
+    EXPECT_LE(kept, GetParam().maxKept);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SettingsStoreDamage,
-                         ::testing::Values(DamageCase{"Garbage", WriteGarbage},
-                                           DamageCase{"TruncatedDatabase", WriteTruncatedDatabase},
-                                           DamageCase{"ForeignPrefsTable", WriteForeignPrefsTable}),
+                         ::testing::Values(DamageCase{"Garbage", WriteGarbage, 0, 0},
+                                           // Half the file is gone; the rows on the pages left are read.
+                                           DamageCase{"TruncatedDatabase", WriteTruncatedDatabase, kRows / 3, kRows / 2},
+                                           DamageCase{"DamagedIndex", WriteDamagedIndex, kRows, kRows},
+                                           // Someone else's table is not read as settings.
+                                           DamageCase{"ForeignPrefsTable", WriteForeignPrefsTable, 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SettingsStoreDamageTwice, SecondDamagedFileDoesNotReplaceTheFirst) {

@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <climits>
+#include <limits>
 #include <fstream>
 #include <functional>
 
@@ -209,6 +214,116 @@ TEST_F(SettingsStoreTest, SaveThatTheDiskRefusesReturnsFalseAndKeepsTheChangesPe
     auto check = Reopen();
     EXPECT_EQ(check->GetInt("A"), 1);
     EXPECT_FALSE(check->HasKey("GONE"));
+}
+
+TEST_F(SettingsStoreTest, TheWriteAheadLogStaysSmallAndALockIsWaitedOnOnlyBriefly) {
+    auto store = Reopen();
+    for (int i = 0; i < 300; ++i) {
+        for (int k = 0; k < 20; ++k) store->SetString("K" + std::to_string(k), std::string(100, 'a' + (i + k) % 26));
+        ASSERT_TRUE(store->Save());
+    }
+    const auto wal = dir.db().string() + "-wal";
+    EXPECT_LE(std::filesystem::exists(wal) ? std::filesystem::file_size(wal) : 0u, 64u * 1024u);
+
+    // Another process holding the write lock: the save gives up within a few frames'
+    // time and keeps its changes for the next one.
+    sqlite3* blocker = nullptr;
+    ASSERT_EQ(sqlite3_open(dir.db().c_str(), &blocker), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(blocker, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store->SetInt("A", 1);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(store->Save());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    sqlite3_exec(blocker, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(blocker);
+    EXPECT_TRUE(store->Save());
+}
+
+TEST_F(SettingsStoreTest, AFileThatCannotBeOpenedIsNotDamageAndIsKept) {
+    // A folder where the file should be: SQLite cannot open it, and nothing is moved.
+    std::filesystem::create_directories(dir.db() / "inside");
+    auto store = SettingsStore::Open(dir.path());
+    EXPECT_NE(store->OpenMessage().find("not damaged"), std::string::npos) << store->OpenMessage();
+    EXPECT_TRUE(std::filesystem::is_directory(dir.db() / "inside"));
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_EQ(e.path().filename().string().find("damaged"), std::string::npos) << e.path();
+    store->SetInt("A", 1);
+    EXPECT_FALSE(store->Save());
+}
+
+// What a write-protected file does, as a list of what went wrong (empty: all well).
+std::string WriteProtectedFile(const std::filesystem::path& dir) {
+    namespace fs = std::filesystem;
+    std::string wrong;
+    {
+        auto store = SettingsStore::Open(dir);
+        store->SetInt("HAVE", 42);
+        if (!store->Save()) return "the first save failed";
+    }
+    const fs::path db = dir / "crushline.db";
+    fs::permissions(db, fs::perms::owner_read);
+    auto store = SettingsStore::Open(dir);
+    if (store->GetInt("HAVE") != 42) wrong += "the progress was not read; ";
+    if (store->OpenMessage().find("can be read but not written") == std::string::npos)
+        wrong += "the message does not say so: " + store->OpenMessage() + "; ";
+    store->SetInt("HAVE", 43);
+    if (store->Save()) wrong += "a save into a write-protected file answered true; ";
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string().find("damaged") != std::string::npos) wrong += "it was moved aside; ";
+    // Writable again: the next save gets the progress in.
+    fs::permissions(db, fs::perms::owner_read | fs::perms::owner_write);
+    if (!store->Save()) wrong += "the save after the file became writable failed; ";
+    store.reset();
+    if (SettingsStore::Open(dir)->GetInt("HAVE") != 43) wrong += "the retried save did not land; ";
+    return wrong;
+}
+
+TEST_F(SettingsStoreTest, AWriteProtectedFileIsReadAndKeptAndItsSavesFail) {
+    if (geteuid() != 0) {
+        EXPECT_EQ(WriteProtectedFile(dir.path()), "");
+        return;
+    }
+    // File permissions do not bind root: the case runs as nobody in a child.
+    ASSERT_EQ(chown(dir.path().c_str(), 65534, 65534), 0);
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(fds[0]);
+        std::string wrong = setgid(65534) == 0 && setuid(65534) == 0 ? WriteProtectedFile(dir.path()) : "no setuid";
+        if (write(fds[1], wrong.data(), wrong.size()) < 0) _exit(2);
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string wrong;
+    char buf[512];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) wrong.append(buf, static_cast<size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(wrong, "");
+}
+
+TEST_F(SettingsStoreTest, NumbersThatDoNotFitTheirKindAreBroughtToTheNearestValue) {
+    Reopen()->Save();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(dir.db().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "INSERT INTO prefs VALUES('BIG','int',9223372036854775807), ('LOW','int',-4294967297),"
+                           "('WIDE','int',4294967296), ('HUGE','float',1e300), ('NEG','float',-1e300),"
+                           "('WORDS','int','twelve')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    auto store = Reopen();
+    EXPECT_EQ(store->GetInt("BIG"), INT_MAX);
+    EXPECT_EQ(store->GetInt("LOW"), INT_MIN);
+    EXPECT_EQ(store->GetInt("WIDE"), INT_MAX) << "not its low 32 bits (0)";
+    EXPECT_EQ(store->GetFloat("HUGE"), std::numeric_limits<float>::max());
+    EXPECT_EQ(store->GetFloat("NEG"), -std::numeric_limits<float>::max());
+    EXPECT_EQ(store->GetInt("WORDS", 7), 0);
 }
 
 TEST_F(SettingsStoreTest, UnusableDataDirGivesAStoreThatWorksButReportsSaveFailures) {

@@ -19,6 +19,14 @@ public:
     void Awake() override { awakes++; }
 };
 
+// A component whose own copy code assigns its handles, rather than copying them.
+class AssignsInCopy : public Behaviour {
+public:
+    Ref<GameObject> part;
+    AssignsInCopy() = default;
+    AssignsInCopy(const AssignsInCopy& other) : Behaviour(other) { part = other.part; }
+};
+
 class InstantiateTest : public HeadlessTest {};
 
 TEST_F(InstantiateTest, DeepCopyKeepsFieldsAndRepointsInternalHandles) {
@@ -141,3 +149,15 @@ TEST(EulerAngles, RoundTripInTheGamesOrder) {
 }
 
 }  // namespace
+
+TEST_F(InstantiateTest, HandlesAssignedInACopyAreRepointedAsCopiedOnesAre) {
+    GameObject* prefab = GameObject::CreatePrefab("Crate");
+    GameObject* lid = GameObject::Create("Lid", prefab->transform());
+    prefab->AddComponent<AssignsInCopy>()->part = lid;
+    GameObject* copy = Instantiate(prefab);
+    EXPECT_EQ(copy->GetComponent<AssignsInCopy>()->part.Get(), copy->transform()->Find("Lid")->gameObject());
+    // Outside a copy, assignment is plain.
+    Ref<GameObject> r;
+    r = prefab->GetComponent<AssignsInCopy>()->part;
+    EXPECT_EQ(r.Get(), lid);
+}

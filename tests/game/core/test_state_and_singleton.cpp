@@ -36,6 +36,30 @@ protected:
     Machine* Make() { return GameObject::Create("m")->AddComponent<Machine>(); }
 };
 
+// A machine copied by Instantiate runs its states on the copy, also once the
+// original is gone (its state used to hold the original's address).
+TEST_F(StateTest, ACopiedMachineRunsItsStatesOnItself) {
+    Machine* original = Make();
+    original->SetState(nullptr, original->RunM(), 0);
+    Frames(1);
+    ASSERT_EQ(original->log, (std::vector<std::string>{"run"}));
+    Machine* copy = Instantiate(original);
+    ASSERT_NE(copy, original);
+    const StateMethod originals = original->RunM();
+    Destroy(original->gameObject());
+    // Awake starts the copy's machine over: its state runs from the second frame on.
+    Frames(2);
+    EXPECT_EQ(copy->log, (std::vector<std::string>{"run", "run"}));
+    EXPECT_TRUE(copy->IsState(copy->RunM()));
+    EXPECT_FALSE(copy->IsState(originals));
+    // A state whose machine is gone is nothing.
+    const StateMethod stale = copy->RunM();
+    Destroy(copy->gameObject());
+    Frames(1);
+    EXPECT_FALSE(static_cast<bool>(stale));
+    stale();
+}
+
 TEST_F(StateTest, PauseMaskAndTimeScale) {
     Machine* effect = Make();
     effect->mPauseLevel = StateBaseClass::EFFECT;

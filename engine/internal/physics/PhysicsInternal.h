@@ -138,6 +138,16 @@ struct Touch {
 
 inline uint64_t Key(ObjectId id) { return (uint64_t(id.index) << 32) | id.generation; }
 
+// Bullet's dispatcher, knowing whose world it serves (for the trigger test).
+struct Dispatcher final : btCollisionDispatcher {
+    using btCollisionDispatcher::btCollisionDispatcher;
+    PhysicsWorld::Impl* impl = nullptr;
+};
+
+// Whether two boxes (half extents, centred on their poses) overlap by more
+// than nothing: the separating-axis test of oriented boxes.
+bool BoxesOverlap(const btTransform& a, const btVector3& halfA, const btTransform& b, const btVector3& halfB);
+
 }  // namespace eng::physics_detail
 
 namespace eng {
@@ -148,7 +158,7 @@ struct PhysicsWorld::Impl {
 
     PhysicsWorld& owner;
     btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
+    physics_detail::Dispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     std::unique_ptr<btDiscreteDynamicsWorld> dynamics;
@@ -170,6 +180,17 @@ struct PhysicsWorld::Impl {
     // Kept between steps so that delivering contacts allocates nothing.
     std::vector<physics_detail::Touch> scratchNow, scratchBefore;
     std::vector<Ref<Behaviour>> scratchReceivers;
+    // Box triggers found overlapping in this step's pair pass: a trigger only
+    // asks whether, so these pairs skip Bullet's contact points.
+    std::vector<std::pair<physics_detail::ColliderProxy*, physics_detail::ColliderProxy*>> triggerOverlaps;
+
+    // Boxes of awake objects moved by the sync before a step: Bullet refreshes
+    // every awake object's box at the start of the step anyway, so they wait
+    // for it unless a sweep needs them sooner. Queries refresh at once.
+    bool deferAabbs = false;
+    std::vector<btCollisionObject*> staleAabbs;
+    void RefreshAabb(btCollisionObject* o);
+    void FlushAabbs();
 
     // Sync (PhysicsSync.cpp)
     void Sync(bool forStep);
@@ -196,6 +217,7 @@ struct PhysicsWorld::Impl {
     physics_detail::ColliderProxy* Resolve(const btCollisionObject* o, int childIndex) const;
 
     // Contacts (PhysicsContacts.cpp)
+    static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
     void Sweep(std::vector<physics_detail::Touch>& swept);
     void CollectAndDeliver(std::vector<physics_detail::Touch>& swept);
 

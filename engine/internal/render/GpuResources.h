@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/render/GlApi.h"
+#include "engine/internal/render/GlApi.h"
 #include "engine/render/Texture.h"
 
 namespace eng {
