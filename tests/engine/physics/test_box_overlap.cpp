@@ -7,7 +7,7 @@
 
 #include <random>
 
-#include "engine/physics/PhysicsInternal.h"
+#include "engine/internal/physics/PhysicsInternal.h"
 
 namespace {
 
