@@ -90,6 +90,11 @@ std::string AutoPlayer::FormatLevel(const LevelRecord& r) {
     return line;
 }
 
+std::string AutoPlayer::Held() {
+    return "held " + std::to_string(GameSaveData::GetHavePoint()) +
+           (eng::Prefs::LastSaveSucceeded() ? "" : "  (not saved)");
+}
+
 void AutoPlayer::Say(const std::string& line) {
     if (print) {
         print(line);

@@ -67,6 +67,9 @@ public:
     int CoinsEarned() const;
 
     static std::string FormatLevel(const LevelRecord& r);
+    // "held N", the balance in the store, with "  (not saved)" when the store
+    // could not write the last save: a bonus line claims only what is saved.
+    static std::string Held();
 
     // --- For the screen players -------------------------------------------------
     // Game time that runs while the game is paused too (seconds).

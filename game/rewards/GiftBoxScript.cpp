@@ -11,13 +11,14 @@ void GiftBoxScript::PlayShake() {
     const eng::Ref<GiftBoxScript> self = this;
     eng::Tween::LocalRotate(transform(), {0, 0, 10}, 0.3f)
         .SetEase(eng::Ease::Shake)
-        .SetDelay(eng::Random::Range(0.0f, 5.0f))
+        .SetDelay(eng::SceneryRandom::Range(0.0f, 5.0f))
         .OnComplete([self] {
             if (GiftBoxScript* box = self.Get(); box && box->isActiveAndEnabled()) box->PlayShake();
         });
 }
 
 // A box starts wobbling whenever it is shown; a wobble left from before is dropped.
+// The wobble only dresses the screen: it draws from the scenery stream.
 void GiftBoxScript::OnEnable() {
     eng::Tween::Kill(gameObject());
     PlayShake();

@@ -68,7 +68,9 @@ TEST_F(MiniGameScreenshotTest, EveryTypeInTheMiddleOfARun) {
         Frames(2);
         const Shot start = Render((std::string("minigame_") + MiniGameScene::TypeName(type) + "_start.png").c_str());
         Play();
-        ASSERT_TRUE(app->RunUntil([&] { return g->score * 10 >= g->GetScore() * 4; }, 60 * 60));
+        // As long as a whole run may take: some layouts of the leaves keep the
+        // player herding a while before the first one rests on the pile.
+        ASSERT_TRUE(app->RunUntil([&] { return g->score * 10 >= g->GetScore() * 4; }, 60 * 200));
         Frames(3);
         const Shot mid = Render((std::string("minigame_") + MiniGameScene::TypeName(type) + ".png").c_str());
         // The field fills the screen behind the interface: nothing of the title.
@@ -77,7 +79,10 @@ TEST_F(MiniGameScreenshotTest, EveryTypeInTheMiddleOfARun) {
         EXPECT_GT(Changed(mid, start, {60, 250, 630, 800}), 0.01f);
         // The start prompt is gone once the run is under way.
         EXPECT_FALSE(scene->startSprite->activeInHierarchy());
+        // The player is gone before the title is back: on the title it would
+        // open the daily gift or the profile, which would stay over the next field.
         for (auto* p : World::Current()->FindObjectsOfType<game::AutoPlayer>()) Destroy(p->gameObject());
+        Frames(1);
         scene->BackToTitle();
         Frames(2);
     }

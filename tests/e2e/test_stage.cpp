@@ -329,8 +329,17 @@ TEST_F(StageE2E, AResultTheDiskRefusesIsToldAndLandsWithTheNextSave) {
     };
     recorder->failSaves = true;
     PlayOut(Player(1));
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_NE(lines[0].find("(not saved)"), std::string::npos) << lines[0];
+    // The level's line and the summary; the profile and the treasure speak too,
+    // and claim no save either.
+    std::vector<std::string> levelLines;
+    for (const std::string& line : lines) {
+        if (line.rfind("level ", 0) == 0) levelLines.push_back(line);
+        if (line.rfind("treasure: ", 0) == 0) {
+            EXPECT_NE(line.find("(not saved)"), std::string::npos) << line;
+        }
+    }
+    ASSERT_EQ(levelLines.size(), 1u);
+    EXPECT_NE(levelLines[0].find("(not saved)"), std::string::npos) << levelLines[0];
     EXPECT_EQ(toastText(), SaveNotice::FAILED_TEXT);
     EXPECT_EQ(GameSaveData::GetHighLevel(), 2) << "the game plays on with what it holds";
     EXPECT_EQ(onDisk("PREF_HIGH_LEVEL"), -1);

@@ -7,7 +7,6 @@
 #include "game/flow/GameManager.h"
 #include "game/rewards/DailyBonus.h"
 #include "game/rewards/DailyItem.h"
-#include "game/save/GameSaveData.h"
 #include "game/stage/MainScene.h"
 
 namespace game {
@@ -45,8 +44,8 @@ void DailyBonusAutoPlay::Play(AutoPlayer& player) {
     const double now = AutoPlayer::Now();
     if (claimedAt_ >= 0 && !reported_ && daily->getPresentNum > claimedIndex_) {
         if (DailyItem* gift = daily->itemList[claimedIndex_].Get())
-            player.Say("daily: gift " + std::to_string(claimedIndex_ + 1) + " " + Describe(*gift) + "  held " +
-                       std::to_string(GameSaveData::GetHavePoint()));
+            player.Say("daily: gift " + std::to_string(claimedIndex_ + 1) + " " + Describe(*gift) + "  " +
+                       AutoPlayer::Held());
         reported_ = true;
     }
     if (now < waitUntil_) return;

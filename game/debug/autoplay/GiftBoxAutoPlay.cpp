@@ -8,7 +8,6 @@
 #include "game/debug/AutoPlayer.h"
 #include "game/rewards/GiftBoxManager.h"
 #include "game/rewards/GiftBoxScript.h"
-#include "game/save/GameSaveData.h"
 
 namespace game {
 
@@ -32,8 +31,7 @@ void GiftBoxAutoPlay::Play(AutoPlayer& player) {
     const double now = AutoPlayer::Now();
     for (; boxesReported_ < gifts->openBoxPointList.size(); ++boxesReported_)
         player.Say("giftbox: box " + std::to_string(gifts->openBoxNoList[boxesReported_] + 1) + " +" +
-                   std::to_string(gifts->openBoxPointList[boxesReported_]) + " coins  held " +
-                   std::to_string(GameSaveData::GetHavePoint()));
+                   std::to_string(gifts->openBoxPointList[boxesReported_]) + " coins  " + AutoPlayer::Held());
     if (now < waitUntil_) return;
     waitUntil_ = now + 0.6;
     if (!gifts->IsEndSelectAll()) {
@@ -54,7 +52,7 @@ void GiftBoxAutoPlay::Play(AutoPlayer& player) {
     if (!Shown(leave)) return;
     if (!reported_) {
         player.Say("giftbox: " + std::to_string(gifts->openBoxNoList.size()) + " boxes +" +
-                   std::to_string(gifts->paidPoint) + " coins  held " + std::to_string(GameSaveData::GetHavePoint()));
+                   std::to_string(gifts->paidPoint) + " coins  " + AutoPlayer::Held());
         reported_ = true;
     }
     player.Tap(leave.Get());

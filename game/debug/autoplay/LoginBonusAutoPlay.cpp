@@ -6,7 +6,6 @@
 #include "engine/scene/World.h"
 #include "game/debug/AutoPlayer.h"
 #include "game/rewards/LoginBonus.h"
-#include "game/save/GameSaveData.h"
 
 namespace game {
 
@@ -23,7 +22,7 @@ void LoginBonusAutoPlay::Play(AutoPlayer& player) {
     if (seenAt_ < 0) {
         seenAt_ = now;
         player.Say("login: " + std::to_string(login->paidDays) + " day" + (login->paidDays == 1 ? "" : "s") + " +" +
-                   std::to_string(login->paidCoins) + " coins  held " + std::to_string(GameSaveData::GetHavePoint()));
+                   std::to_string(login->paidCoins) + " coins  " + AutoPlayer::Held());
     }
     // A player reads the window while the coins count up.
     if (now - seenAt_ < 2.2 || now < waitUntil_) return;

@@ -5,7 +5,6 @@
 #include "engine/scene/World.h"
 #include "game/debug/AutoPlayer.h"
 #include "game/rewards/RewardTreasureManager.h"
-#include "game/save/GameSaveData.h"
 
 namespace game {
 
@@ -26,7 +25,7 @@ void TreasureAutoPlay::Play(AutoPlayer& player) {
         std::string line = "treasure: " + std::to_string(static_cast<int>(treasure->gaugeNum)) + "%";
         if (treasure->gaveCrusher >= 0) line += " crusher " + std::to_string(treasure->gaveCrusher);
         if (treasure->gaveCoins > 0) line += " +" + std::to_string(treasure->gaveCoins) + " coins";
-        player.Say(line + "  held " + std::to_string(GameSaveData::GetHavePoint()));
+        player.Say(line + "  " + AutoPlayer::Held());
         reported_ = true;
     }
     if (!treasure->IsOpened() || !treasure->nextButton || !treasure->nextButton->activeInHierarchy()) return;
