@@ -3,6 +3,7 @@
 // customers, the character's action bar, the floating joystick, the day's
 // confetti, the tutorial's dimmer and the debug controls.
 #include <string>
+#include <vector>
 
 #include "content/carwash/CarWashContent.h"
 #include "content/carwash/ShopDataFile.h"
@@ -16,6 +17,8 @@
 #include "game/carwash/MetaCharacter.h"
 #include "game/carwash/MetaCustomerGaugeManager.h"
 #include "game/carwash/MetaCustomerManager.h"
+#include "game/carwash/MetaEmployee.h"
+#include "game/carwash/MetaEmployeeManager.h"
 #include "game/carwash/MetaGameScene.h"
 #include "game/carwash/MetaSpeechBubble.h"
 #include "game/carwash/MetaUIManager.h"
@@ -47,15 +50,10 @@ eng::Label* Outlined(eng::Label* l) {
     return l;
 }
 
-// A bar that fills from its left edge: a frame, the fill, and a mask over the
-// share not yet filled (the fill rule of game/ui/MaskBar).
-struct Bar {
-    GameObject* root = nullptr;
-    eng::SlicedSprite* fill = nullptr;
-    eng::UIMask* mask = nullptr;
-};
-Bar MakeBar(const char* name, const char* fillSprite, eng::Vector2 size, Vector3 pos, Transform* parent, int order) {
-    Bar bar;
+}  // namespace
+
+ShopBar MakeShopBar(const char* name, const char* fillSprite, eng::Vector2 size, Vector3 pos, Transform* parent, int order) {
+    ShopBar bar;
     bar.root = GameObject::Create(name, parent);
     bar.root->transform()->SetLocalPosition(pos);
     MakeSliced("Frame", "progress_bar_frame", {size.x + 16, size.y + 14}, {0, 0, 1}, bar.root->transform(), order);
@@ -69,6 +67,8 @@ Bar MakeBar(const char* name, const char* fillSprite, eng::Vector2 size, Vector3
     bar.mask->scope = fillGroup->transform();
     return bar;
 }
+
+namespace {
 
 void BuildTopBar(game::MetaGameScene* scene, MetaUIManager* ui, Transform* root) {
     Transform* t = MakeEdgeGroup("MetaTop", ScreenEdge::Top, root);
@@ -94,7 +94,7 @@ void BuildTopBar(game::MetaGameScene* scene, MetaUIManager* ui, Transform* root)
     gauge->dayText = day;
     gauge->dayTextShadow = shadow;
     MakeSprite("CarIcon", "icon_car", {-185, 0, -1}, gaugeGo->transform(), kCounterOrder + 3, 0.5f);
-    const Bar bar = MakeBar("DayBar", "progress_bar_fill_blue", {300, 26}, {0, 0, 0}, gaugeGo->transform(), kCounterOrder);
+    const ShopBar bar = MakeShopBar("DayBar", "progress_bar_fill_blue", {300, 26}, {0, 0, 0}, gaugeGo->transform(), kCounterOrder);
     gauge->progressBar = bar.fill;
     gauge->progressBarMask = bar.mask;
     scene->hideRecordObj.emplace_back(top);
@@ -176,11 +176,29 @@ void BuildConfetti(MetaUIManager* ui, Transform* root) {
 void BuildActionBar(game::MetaCharacter* chara, Transform* root) {
     GameObject* group = GameObject::Create("ActionBarGroup", root);
     group->transform()->SetLocalPosition({0, 0, -1});
-    const Bar bar = MakeBar("ActionBar", "progress_bar_fill_yellow", {110, 18}, {0, 0, 0}, group->transform(), kBarOrder);
+    const ShopBar bar = MakeShopBar("ActionBar", "progress_bar_fill_yellow", {110, 18}, {0, 0, 0}, group->transform(), kBarOrder);
     chara->actionBarRoot = bar.root;
     chara->actionBar = bar.fill;
     chara->actionBarMask = bar.mask;
     bar.root->SetActive(false);
+}
+
+// Each employee's bar, like the character's; shown while it works.
+void BuildStaffBars(game::MetaEmployeeManager* staff, Transform* root) {
+    if (!staff) return;
+    GameObject* group = GameObject::Create("StaffBars", root);
+    group->transform()->SetLocalPosition({0, 0, -1});
+    std::vector<game::MetaEmployee*> all;
+    for (auto& e : staff->carWashButtonPressors) all.push_back(e.Get());
+    all.push_back(staff->cashier.Get());
+    for (game::MetaEmployee* e : all) {
+        if (!e) continue;
+        const ShopBar bar = MakeShopBar("StaffBar", "progress_bar_fill_green", {110, 18}, {0, 0, 0}, group->transform(), kBarOrder);
+        e->actionBarRoot = bar.root;
+        e->actionBar = bar.fill;
+        e->actionBarMask = bar.mask;
+        bar.root->SetActive(false);
+    }
 }
 
 void BuildJoystick(game::MetaCharacter* chara, Transform* root) {
@@ -233,13 +251,14 @@ game::MetaSpeechBubble* MakeSpeechBubble(const char* name, Transform* parent) {
 }
 
 void BuildShopInterface(game::MetaGameScene* scene, game::MetaCharacter* chara, game::MetaCustomerManager* customers,
-                        const ShopLayout&) {
+                        game::MetaEmployeeManager* staff, const ShopLayout&) {
     GameObject* go = GameObject::Create("MetaInterface", scene->rootObj->transform());
     go->transform()->SetLocalPosition(kCentre);
     auto* ui = go->AddComponent<MetaUIManager>();
     Transform* root = go->transform();
 
     BuildActionBar(chara, root);
+    BuildStaffBars(staff, root);
     GameObject* bubbles = GameObject::Create("SpeechBubbles", root);
     bubbles->transform()->SetLocalPosition({0, 0, -1.5f});
     ui->speechBubbleAnchor = bubbles->transform();
@@ -259,6 +278,7 @@ void BuildShopInterface(game::MetaGameScene* scene, game::MetaCharacter* chara, 
     fade->transform()->SetLocalPosition({0, 0, -7});
     fade->gameObject()->SetActive(false);
     ui->tutorialFadeObj = fade->gameObject();
+    BuildUpgradeDialog(root);
     BuildDebugPanel(scene, root);
 }
 

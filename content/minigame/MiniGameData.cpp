@@ -1,11 +1,11 @@
 #include "content/minigame/MiniGameData.h"
 
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
+#include "content/JsonFields.h"
 #include "content/Settings.h"
 #include "engine/core/Log.h"
 #include "game/minigame/MiniGameScene.h"
@@ -86,7 +86,9 @@ TypeEntry ReadType(const json& t, const std::string& at, int index) {
                     "), got " + (objects.is_array() ? std::to_string(objects.size()) : objects.dump())};
     int total = 0;
     for (size_t i = 0; i < objects.size(); ++i) {
-        if (!objects[i].is_number_integer() || objects[i].get<int>() < 0 || objects[i].get<int>() > kMaxObjects)
+        // Read wide first: a huge count must not wrap into range.
+        if (!objects[i].is_number_integer() || objects[i].get<long long>() < 0 ||
+            objects[i].get<long long>() > kMaxObjects)
             throw Fault{at + ": objects[" + std::to_string(i) + "]: must be a whole number 0 to " +
                         std::to_string(kMaxObjects) + ", got " + objects[i].dump()};
         entry.objects.push_back(objects[i].get<int>());
@@ -156,18 +158,10 @@ const std::vector<std::string>& KindsOf(int type) {
 
 bool ReadMiniGameFile(const std::filesystem::path& file, MiniGameFile* out, std::string* error) {
     const std::string name = file.filename().string();
-    std::ifstream in(file);
-    if (!in) {
-        if (error) *error = file.string() + ": cannot be read";
-        return false;
-    }
     json doc;
-    try {
-        doc = json::parse(in);
-    } catch (const json::parse_error& e) {
-        if (error) *error = name + ": not valid JSON: " + e.what();
-        return false;
-    }
+    // The one data reader: the file's size, nesting and numbers are checked
+    // there, so "1e400" or a deeply nested list is refused here, not a crash.
+    if (!content::ReadJsonFile(file, &doc, error)) return false;
     try {
         Parse(doc, name, out);
     } catch (const Fault& f) {

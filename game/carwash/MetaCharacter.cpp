@@ -22,6 +22,7 @@
 #include "game/carwash/MetaStageManager.h"
 #include "game/carwash/MetaTutorialManager.h"
 #include "game/carwash/MetaUIManager.h"
+#include "game/carwash/MetaUpgradeManager.h"
 #include "game/core/PinchinPinchOut.h"
 #include "game/flow/CommonUIManager.h"
 #include "game/save/MetaGameParameters.h"
@@ -51,7 +52,7 @@ eng::Vector2 MetaCharacter::JoystickDirection() const {
 
 bool MetaCharacter::IsOpenDialog() {
     const CommonUIManager* common = eng::FindObjectOfType<CommonUIManager>();
-    return common && common->IsOpenOptionDialog();
+    return (common && common->IsOpenOptionDialog()) || MetaUpgradeManager::IsOpen();
 }
 
 bool MetaCharacter::IsPinching() {
@@ -236,6 +237,19 @@ void MetaCharacter::Zone(const std::string& tag, eng::Transform*) {
     if (tag == "MetaTrashCan") {
         if (!isCarryGoods_ || state_ != CARRY_IDLE) return;
         UpdateActionBar(TRASH_ACTION_TIME, [this] { ThrowAway(); });
+        return;
+    }
+    if (tag == "MetaUpgrade") {
+        MetaUpgradeManager* dialog = MetaUpgradeManager::Instance();
+        // The tour opens the dialog only once it asks for the upgrade.
+        const bool tourAllows = !MetaTutorialManager::IsPlaying() ||
+                                MetaTutorialManager::Instance()->GetState() >= MetaTutorialManager::UPGRADE;
+        if (!standing || isCarryGoods_ || !dialog || dialog->IsOpenDialog() || !tourAllows) return;
+        UpdateActionBar(UPGRADE_ACTION_TIME, [this, dialog] {
+            eng::Log::Info("アップグレード");
+            dialog->Show();
+            isReadyAction = false;
+        });
         return;
     }
     if (Numbered(tag, "MetaUpgradeGoodsShelf_", MetaGoods::GOODS_KIND_NUM) >= 0) {

@@ -20,6 +20,7 @@
 
 #include "content/Settings.h"
 #include "content/carwash/ShopDataFile.h"
+#include "content/minigame/MiniGameData.h"
 #include "content/stage/CatalogueData.h"
 #include "content/stage/StageDataFile.h"
 #include "engine/app/Settings.h"
@@ -206,6 +207,18 @@ TEST(DataFuzz, ShopFileIsTakenOrRefusedByName) {
         content::carwash::ShopLayout shop;
         std::string error;
         return content::carwash::ReadShopFile(dir.path() / "carwash.json", &shop, &error) ? std::string() : error;
+    });
+}
+
+TEST(DataFuzz, MiniGameFileIsTakenOrRefusedByName) {
+    testing_support::TempDir dir;
+    const std::string original = ReadText(fs::path(content::DataDir()) / "minigames.json");
+    Campaign(original, 16, 200, "minigames.json", [&](const std::string& mutant) {
+        WriteText(dir.path() / "minigames.json", mutant);
+        content::minigame::MiniGameFile file;
+        std::string error;
+        return content::minigame::ReadMiniGameFile(dir.path() / "minigames.json", &file, &error) ? std::string()
+                                                                                                  : error;
     });
 }
 

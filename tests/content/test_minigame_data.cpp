@@ -45,6 +45,8 @@ TEST(MiniGameData, ABrokenFileNamesTheFileTheEntryAndTheField) {
          "minigames.json: types[12] \"FLY_SWATTER\": objects: must add up to 5 to 40 objects, got 3"},
         {"negative", [](auto& j) { j["types"][5]["objects"][1] = -2; },
          "minigames.json: types[5] \"PICK_UP_TRASH\": objects[1]: must be a whole number 0 to 40, got -2"},
+        {"wraps to 1", [](auto& j) { j["types"][5]["objects"][1] = 4294967297LL; },
+         "minigames.json: types[5] \"PICK_UP_TRASH\": objects[1]: must be a whole number 0 to 40, got 4294967297"},
         {"tuning name", [](auto& j) { j["types"][1]["tuning"] = {{"radius", 1}}; },
          "minigames.json: types[1] \"WINDOW_CLEANING\": tuning: radius: unknown (known: toolRadius, wear)"},
         {"tuning range", [](auto& j) { j["types"][12]["tuning"] = {{"dodgeChance", 3}}; },

@@ -13,6 +13,10 @@
 #include "game/carwash/CarWashManager.h"
 #include "game/carwash/CarWasher.h"
 #include "game/carwash/MetaCustomerManager.h"
+#include "game/carwash/MetaEmployee.h"
+#include "game/carwash/MetaEmployeeManager.h"
+#include "game/carwash/MetaUpgradeManager.h"
+#include "game/carwash/ProgressBar.h"
 #include "game/carwash/MetaStageManager.h"
 #include "game/carwash/MetaUIManager.h"
 #include "game/debug/AutoPlayer.h"
@@ -143,4 +147,39 @@ TEST_F(CarWashScreenshotTest, ThreeLanesAFoamingWasherTheRegistersLineAndTheDays
     // Paper all over the walkway's lower left, where nothing else is bright.
     EXPECT_GT(party.SharePx({0, party.h * 0.15f, party.w * 0.25f, party.h * 0.2f}, OffThePaving), 0.15f);
     EXPECT_EQ(MetaGameSaveData::GetNumberOfRemainingCustomers(), 0);
+}
+
+namespace {
+bool Uniform(const Color& c) { return c.g > 0.45f && c.g > c.r + 0.2f && c.g > c.b + 0.15f; }
+bool Cream(const Color& c) { return c.r > 0.9f && c.g > 0.85f && c.b > 0.7f; }
+}  // namespace
+
+TEST_F(CarWashScreenshotTest, AFullShopWithItsStaffAndTheUpgradeDialog) {
+    BootToTitle();
+    Prefs::SetInt("IS_PLAY_META_TUTORIAL", 1);
+    Prefs::SetInt("UPGRADE_NUMBER_OF_CARS_LEVEL", 6);
+    Prefs::SetInt("UPGRADE_EMPLOYMENT_LEVEL", 4);
+    Prefs::SetInt("UPGRADE_NUMBER_OF_GOODS_SHELFS", 4);
+    Prefs::SetInt("HAVE_META_POINT", 4200);
+    EnterShop();
+    // The staff at work while the goods customers stroll.
+    ASSERT_TRUE(app->RunUntil([] { return MetaCustomerManager::Instance()->waitingCustomerList.size() >= 5; }, 60 * 10));
+    Frames(60 * 8);
+    Camera* cam = MetaStageManager::Instance()->camera.Get();
+    const float size = cam->orthographicSize;
+    cam->orthographicSize = 16;
+    Frames(1);
+    const Shot staff = Render("carwash_staff.png");
+    for (auto& e : MetaEmployeeManager::Instance()->carWashButtonPressors)
+        EXPECT_GT(Around(staff, e->transform()->Position() + Vector3(0, 0.9f, 0), 4, Uniform), 0.3f);
+    cam->orthographicSize = size;
+
+    MetaUpgradeManager* dialog = MetaUpgradeManager::Instance();
+    dialog->Show();
+    Frames(2);
+    const Shot window = Render("carwash_upgrade_dialog.png");
+    // The rows' cream backs down the middle of the screen.
+    const Vector3 row = UICamera::Find()->camera()->WorldToScreenPoint(
+        dialog->rows[MetaUpgradeManager::NUMBER_OF_CARS].bar->transform()->Position() + Vector3(-160, 60, 0));
+    EXPECT_GT(window.SharePx({row.x - 6, row.y - 6, 12, 12}, Cream), 0.5f);
 }

@@ -54,12 +54,7 @@ TEST_P(MiniGameTypesE2E, TheScriptedPlayerClearsTheType) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryType, MiniGameTypesE2E,
-                         ::testing::Values(MiniGameScene::LINT_ROLLER, MiniGameScene::WINDOW_CLEANING,
-                                           MiniGameScene::POOL_CLEANING, MiniGameScene::LAWN_MOWING,
-                                           MiniGameScene::CLEAN_UP_FALLEN_LEAVES,
-                                           MiniGameScene::PICK_UP_TRASH, MiniGameScene::LAUNDRY, MiniGameScene::VACUUM_CLEANER,
-                                           MiniGameScene::PUT_THINGS_AWAY,
-                                           MiniGameScene::FLY_SWATTER),
+                         ::testing::Range(0, static_cast<int>(MiniGameScene::MAX)),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::string(MiniGameScene::TypeName(info.param));
                          });

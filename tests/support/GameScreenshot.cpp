@@ -17,13 +17,8 @@ eng::WindowBackend* GameScreenshotTest::window_ = nullptr;
 std::string GameScreenshotTest::error_;
 
 void GameScreenshotTest::OpenWindow(int width, int height) {
-#if defined(__SANITIZE_ADDRESS__)
-    (void)width;
-    (void)height;
-#else
     TearDownTestSuite();
     window_ = OpenOffscreenWindow(width, height, &error_);
-#endif
 }
 
 void GameScreenshotTest::TearDownTestSuite() {
@@ -32,9 +27,6 @@ void GameScreenshotTest::TearDownTestSuite() {
 }
 
 void GameScreenshotTest::SetUp() {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the whole game on GL is checked in the normal build";
-#endif
     if (!window_) GTEST_SKIP() << "no GL context can be made here: " << error_;
     HeadlessTest::SetUp();
     eng::Screen::SetSize(window_->drawableWidth(), window_->drawableHeight());

@@ -20,7 +20,9 @@
 #include "game/carwash/MetaRegister.h"
 #include "game/carwash/MetaStageManager.h"
 #include "game/carwash/MetaUIManager.h"
+#include "game/carwash/MetaUpgradeArea.h"
 #include "game/carwash/MetaUpgradeGoodsShelf.h"
+#include "game/carwash/MetaUpgradeManager.h"
 #include "game/debug/AutoPlayer.h"
 #include "game/flow/CommonUIManager.h"
 #include "game/flow/GameManager.h"
@@ -77,6 +79,23 @@ eng::Transform* StockZone(int k) {
     return stage ? ZoneOf(stage->GoodsStock(k), "MetaGoodsStock_" + std::to_string(k)) : nullptr;
 }
 
+const char* const kRowNames[MetaUpgradeManager::ROW_NUM] = {"wash speed", "number of cars", "wash quality", "employment"};
+
+// The upgrade the balances cover at the lowest price (meta points and coins
+// together), or -1.
+int CheapestUpgrade() {
+    int best = -1;
+    long long bestPrice = 0;
+    for (int r = 0; r < MetaUpgradeManager::ROW_NUM; ++r) {
+        const auto row = static_cast<MetaUpgradeManager::RowType>(r);
+        if (!MetaUpgradeManager::CanBuy(row)) continue;
+        const auto price = MetaUpgradeManager::Price(row, MetaUpgradeManager::Level(row));
+        const long long sum = static_cast<long long>(price[0]) + price[1];
+        if (best < 0 || sum < bestPrice) best = r, bestPrice = sum;
+    }
+    return best;
+}
+
 // The goods in the character's arms (the first item's number), or -1.
 int CarriedGoods(const MetaCharacter& chara) {
     for (const auto& g : chara.carryGoodsObjList)
@@ -110,6 +129,9 @@ void MetaGameAutoPlay::Begin() {
     fetching_ = -1;
     shelvesStart_ = MetaGameSaveData::GetNumberOfGoodsShelfs();
     bought_.clear();
+    upgradeRow_ = -1;
+    upgradeDone_ = false;
+    spent_ = 0;
 }
 
 eng::Transform* MetaGameAutoPlay::GoodsTarget() {
@@ -213,11 +235,16 @@ void MetaGameAutoPlay::Finish(AutoPlayer& player, const std::string& why) {
     const int meta = MetaGameSaveData::GetHaveMetaPoint();
     const int washed = customersStart_ - MetaGameSaveData::GetNumberOfRemainingCustomers();
     const int baskets = chara ? chara->GoodsPaymentCount() : 0;
-    for (int n = shelvesStart_ + 1; n <= MetaGameSaveData::GetNumberOfGoodsShelfs(); ++n)
-        bought_ += ", bought shelf " + std::to_string(n);
+    std::string shelves;
+    for (int n = shelvesStart_ + 1; n <= MetaGameSaveData::GetNumberOfGoodsShelfs(); ++n) {
+        shelves += ", bought shelf " + std::to_string(n);
+        spent_ += MetaGameParameters::GOODS_SHELF_PRICE[n - 1];
+    }
+    // What the visit earned: the balance's change with the purchases added back.
+    const int earned = meta - metaStart_ + spent_;
     char line[300];
     std::snprintf(line, sizeof line, "carwash: day %d, %d car%s washed, %d basket%s, %+d meta points%s, held %d in %.1f s%s%s",
-                  day_, washed, washed == 1 ? "" : "s", baskets, baskets == 1 ? "" : "s", meta - metaStart_, bought_.c_str(),
+                  day_, washed, washed == 1 ? "" : "s", baskets, baskets == 1 ? "" : "s", earned, (shelves + bought_).c_str(),
                   meta, AutoPlayer::Now() - start_, why.empty() ? "" : ", ", why.c_str());
     player.Say(line);
     phase_ = Phase::Leave;
@@ -279,12 +306,59 @@ void MetaGameAutoPlay::Play(AutoPlayer& player) {
         phaseStart_ = now;
         return;
     }
-    // Buying what the day's takings afford, then home.
-    if (eng::Transform* pad = ShelfToBuy(); pad && now - phaseStart_ < kBuyLimit) {
-        WalkToward(player, pad->Position());
+    if (phase_ == Phase::Buy) {
+        // Buying what the day's takings afford: the next shelf first, then an upgrade.
+        if (eng::Transform* pad = ShelfToBuy(); pad && now - phaseStart_ < kBuyLimit) {
+            WalkToward(player, pad->Position());
+            return;
+        }
+        phase_ = Phase::Upgrade;
+        phaseStart_ = now;
+        player.TouchUp();
         return;
     }
+    if (now - phaseStart_ < kBuyLimit && Upgrade(player, now)) return;
     Finish(player, "");
+}
+
+bool MetaGameAutoPlay::Upgrade(AutoPlayer& player, double) {
+    MetaUpgradeManager* dialog = MetaUpgradeManager::Instance();
+    const MetaStageManager* stage = Stage();
+    if (!dialog || !stage) return false;
+    if (!dialog->IsOpenDialog()) {
+        if (upgradeDone_ || CheapestUpgrade() < 0) return false;
+        WalkToward(player, ZoneOf(stage->upgradeArea.Get(), "MetaUpgrade")->Position());
+        return true;
+    }
+    if (player.Touching()) {
+        player.TouchUp();
+        return true;
+    }
+    if (dialog->IsShowing() || !dialog->tempHideObj || !dialog->tempHideObj->activeSelf()) return true;
+    if (upgradeRow_ < 0 && !upgradeDone_) {
+        upgradeRow_ = CheapestUpgrade();
+        if (upgradeRow_ < 0) {
+            upgradeDone_ = true;
+            return true;
+        }
+        upgradeFrom_ = MetaUpgradeManager::Level(static_cast<MetaUpgradeManager::RowType>(upgradeRow_));
+        player.Tap(dialog->rows[upgradeRow_].button.Get());
+        return true;
+    }
+    if (upgradeRow_ >= 0) {
+        const int level = MetaUpgradeManager::Level(static_cast<MetaUpgradeManager::RowType>(upgradeRow_));
+        // The click comes a moment after the finger lifts.
+        if (level == upgradeFrom_) return true;
+        bought_ += std::string(", bought ") + kRowNames[upgradeRow_] + " " + std::to_string(level);
+        spent_ += MetaUpgradeManager::Price(static_cast<MetaUpgradeManager::RowType>(upgradeRow_), upgradeFrom_)[0];
+        upgradeRow_ = -1;
+        upgradeDone_ = true;
+        return true;
+    }
+    // Bought and shown: close the dialog (the tutorial's dialog has no way out
+    // but its upgrade, and that moved it on).
+    player.Tap(dialog->closeButton.Get());
+    return true;
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // with finger gestures; none of them calls into the game.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
@@ -11,6 +12,7 @@
 #include "game/minigame/MiniGameScene.h"
 #include "game/minigame/kit/CoveragePatch.h"
 #include "game/minigame/kit/FieldLayout.h"
+#include "game/minigame/types/ExcavatorGame.h"
 #include "game/minigame/types/FallenLeavesGame.h"
 #include "game/minigame/types/FlySwatterGame.h"
 #include "game/minigame/types/LaundryGame.h"
@@ -19,7 +21,9 @@
 #include "game/minigame/types/PickUpTrashGame.h"
 #include "game/minigame/types/PoolCleaningGame.h"
 #include "game/minigame/types/PutThingsAwayGame.h"
+#include "game/minigame/types/SnowBlowerGame.h"
 #include "game/minigame/types/VacuumCleanerGame.h"
+#include "game/minigame/types/WipeGlassesGame.h"
 #include "game/minigame/types/WindowCleaningGame.h"
 
 namespace game {
@@ -270,6 +274,134 @@ public:
     }
 };
 
+class ExcavatorStrategy : public MiniGameStrategy {
+public:
+    void Plan(MiniGameBase& game, Gestures& out) override {
+        auto& e = static_cast<ExcavatorGame&>(game);
+        // A bucketful: the rock nearest the truck, then its nearest
+        // neighbours while they fit; then over to the truck and let go.
+        std::vector<Rock*> load;
+        int room = e.capacity;
+        Vector2 from = e.truckBed.Centre();
+        for (;;) {
+            Rock* best = nullptr;
+            float bestD = 1e9f;
+            for (auto& o : game.objectList) {
+                auto* r = dynamic_cast<Rock*>(o.Get());
+                if (!r || r->IsDone() || r->inBucket || r->load > room || eng::Tween::IsTweening(r)) continue;
+                if (std::find(load.begin(), load.end(), r) != load.end()) continue;
+                const float d = glm::length(Flat(r->transform()->LocalPosition()) - from);
+                if (d < bestD) {
+                    bestD = d;
+                    best = r;
+                }
+            }
+            if (!best) break;
+            load.push_back(best);
+            room -= best->load;
+            from = Flat(best->transform()->LocalPosition());
+            if (room <= 0) break;
+        }
+        if (load.empty()) return out.Wait(5);
+        // The arm lags the finger: the finger waits at each stop for it.
+        std::vector<Vector2> path;
+        Vector2 at = e.BucketAt();
+        auto go = [&](Vector2 to, int hold) {
+            std::vector<Vector2> leg = Path(game, {at, to}, 2.5f / 60.0f);
+            path.insert(path.end(), leg.begin(), leg.end());
+            path.insert(path.end(), hold, path.back());
+            at = to;
+        };
+        for (Rock* r : load) go(Flat(r->transform()->LocalPosition()), 45);
+        go(e.truckBed.Centre(), 70);
+        out.Drag(path);
+        out.Wait(20);
+    }
+};
+
+class GlassesStrategy : public MiniGameStrategy {
+public:
+    void Plan(MiniGameBase& game, Gestures& out) override {
+        auto& g = static_cast<WipeGlassesGame&>(game);
+        CoveragePatch* smudge = Nearest<CoveragePatch>(game, g.ClothAt());
+        if (!smudge) return out.Wait(5);
+        // Little circles, their middle wandering row by row over the smudge.
+        const Vector2 c = smudge->Centre(), half = smudge->Size() * 0.5f;
+        const float loop = g.clothRadius * 0.6f, turn = 14.0f * eng::Mathf::Deg2Rad;
+        std::vector<Vector2> middles;
+        const int rows = std::max(2, static_cast<int>(std::ceil(half.y * 2 / g.clothRadius)));
+        for (int i = 0; i < rows; ++i) {
+            const float z = c.y - half.y + g.clothRadius * 0.5f + (half.y * 2 - g.clothRadius) * i / (rows - 1);
+            middles.push_back({i % 2 ? c.x + half.x * 0.6f : c.x - half.x * 0.6f, z});
+            middles.push_back({i % 2 ? c.x - half.x * 0.6f : c.x + half.x * 0.6f, z});
+        }
+        std::vector<Vector2> way;
+        float a = 0;
+        for (size_t i = 1; i < middles.size(); ++i) {
+            const Vector2 m0 = middles[i - 1], m1 = middles[i];
+            const int n = std::max(1, static_cast<int>(glm::length(m1 - m0) / 0.02f));
+            for (int k = 0; k < n; ++k, a += turn) {
+                const Vector2 m = m0 + (m1 - m0) * (static_cast<float>(k) / n);
+                way.push_back(ToInterface(game, m + Vector2(std::cos(a), std::sin(a)) * loop));
+            }
+        }
+        out.Drag(way);
+    }
+};
+
+class SnowStrategy : public MiniGameStrategy {
+public:
+    void Plan(MiniGameBase& game, Gestures& out) override {
+        auto& s = static_cast<SnowBlowerGame&>(game);
+        if (s.Moving()) return out.Wait(3);
+        // Looking a few swipes ahead: the first swipe of the series that
+        // clears the most snow soonest.
+        using Cell = SnowBlowerGame::Cell;
+        static const int dirs[4][2] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+        float bestScore = -1;
+        int bestDir = 0;
+        const std::function<float(Cell, std::vector<bool>, int)> score = [&](Cell at, std::vector<bool> snowy, int depth) {
+            if (depth == 0) return 0.0f;
+            float best = 0;
+            for (const auto& d : dirs) {
+                std::vector<bool> left = snowy;
+                const auto route = s.Route(at, d[0], d[1], left);
+                if (route.empty()) continue;
+                int cleared = 0;
+                for (const Cell& c : route)
+                    if (c.row >= 0 && left[c.row * s.cols + c.col]) {
+                        left[c.row * s.cols + c.col] = false;
+                        cleared++;
+                    }
+                best = std::max(best, cleared + 0.9f * score(route.back(), left, depth - 1));
+            }
+            return best;
+        };
+        const std::vector<bool> snowy = s.SnowMap();
+        for (int i = 0; i < 4; ++i) {
+            std::vector<bool> left = snowy;
+            const auto route = s.Route(s.BlowerCell(), dirs[i][0], dirs[i][1], left);
+            if (route.empty()) continue;
+            int cleared = 0;
+            for (const Cell& c : route)
+                if (c.row >= 0 && left[c.row * s.cols + c.col]) {
+                    left[c.row * s.cols + c.col] = false;
+                    cleared++;
+                }
+            const float total = cleared + 0.9f * score(route.back(), left, 3);
+            if (total > bestScore) {
+                bestScore = total;
+                bestDir = i;
+            }
+        }
+        if (bestScore <= 0) return out.Wait(5);
+        const Vector2 from = s.CellCentre(s.BlowerCell());
+        const Vector2 dir{static_cast<float>(dirs[bestDir][0]), static_cast<float>(dirs[bestDir][1])};
+        out.Drag(Path(game, {from, from + dir * (s.swipeLength * 2)}, 0.12f));
+        out.Wait(4);
+    }
+};
+
 }  // namespace
 
 std::unique_ptr<MiniGameStrategy> MakeMiniGameStrategy(int type) {
@@ -282,6 +414,9 @@ std::unique_ptr<MiniGameStrategy> MakeMiniGameStrategy(int type) {
         case MiniGameScene::LAUNDRY: return std::make_unique<LaundryStrategy>();
         case MiniGameScene::VACUUM_CLEANER: return std::make_unique<VacuumStrategy>();
         case MiniGameScene::PICK_UP_TRASH: return std::make_unique<TrashStrategy>();
+        case MiniGameScene::EXCAVATOR: return std::make_unique<ExcavatorStrategy>();
+        case MiniGameScene::WIPE_GLASSES: return std::make_unique<GlassesStrategy>();
+        case MiniGameScene::SNOW_BLOWER: return std::make_unique<SnowStrategy>();
         case MiniGameScene::PUT_THINGS_AWAY: return std::make_unique<TidyStrategy>();
         case MiniGameScene::FLY_SWATTER: return std::make_unique<FlyStrategy>();
         default: return nullptr;
