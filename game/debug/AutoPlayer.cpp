@@ -70,6 +70,11 @@ void AutoPlayer::Awake() {
     cpuStart_ = std::clock();
 }
 
+void AutoPlayer::OnDestroy() {
+    ReleaseTouch();
+    TouchUp();
+}
+
 int AutoPlayer::StarsEarned() const {
     int n = 0;
     for (const auto& r : records_) n += r.stars;

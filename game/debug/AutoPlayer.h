@@ -99,6 +99,9 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    // A player taken away lifts its finger: a touch left down would hold the
+    // next screen's input.
+    void OnDestroy() override;
 
 private:
     enum class Step { Boot, Title, Play, Result, Finished };

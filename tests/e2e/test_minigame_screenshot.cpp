@@ -68,9 +68,7 @@ TEST_F(MiniGameScreenshotTest, EveryTypeInTheMiddleOfARun) {
         Frames(2);
         const Shot start = Render((std::string("minigame_") + MiniGameScene::TypeName(type) + "_start.png").c_str());
         Play();
-        // As long as a whole run may take: some layouts of the leaves keep the
-        // player herding a while before the first one rests on the pile.
-        ASSERT_TRUE(app->RunUntil([&] { return g->score * 10 >= g->GetScore() * 4; }, 60 * 200));
+        ASSERT_TRUE(app->RunUntil([&] { return g->score * 10 >= g->GetScore() * 4; }, 60 * 60));
         Frames(3);
         const Shot mid = Render((std::string("minigame_") + MiniGameScene::TypeName(type) + ".png").c_str());
         // The field fills the screen behind the interface: nothing of the title.
