@@ -18,7 +18,14 @@
 #include "game/carwash/MetaCustomerGaugeManager.h"
 #include "game/carwash/MetaCustomerManager.h"
 #include "game/carwash/MetaEmployee.h"
+#include "game/carwash/MetaEdgeOfScreen.h"
 #include "game/carwash/MetaEmployeeManager.h"
+#include "game/carwash/MetaRegister.h"
+#include "game/carwash/MetaCarWashButton.h"
+#include "game/carwash/MetaGoodsShelf.h"
+#include "game/carwash/MetaGoodsStock.h"
+#include "game/carwash/MetaStageManager.h"
+#include "game/carwash/MetaUpgradeArea.h"
 #include "game/carwash/MetaGameScene.h"
 #include "game/carwash/MetaSpeechBubble.h"
 #include "game/carwash/MetaUIManager.h"
@@ -100,13 +107,16 @@ void BuildTopBar(game::MetaGameScene* scene, MetaUIManager* ui, Transform* root)
     scene->hideRecordObj.emplace_back(top);
 }
 
+// The picture of each sign, in sign order.
+const char* const kSignPictures[MetaUIManager::SIGN_MAX_NUM] = {
+    "sign_wash_button", "sign_wash_button", "sign_wash_button", MetaUIManager::SIGN_EXCLAMATION,
+    "sign_goods_register", "sign_upgrade", "sign_goods_shelf", "sign_goods_shelf", "sign_goods_shelf",
+    "sign_goods_shelf", "sign_goods_stock", "sign_goods_stock", "sign_goods_stock", "sign_goods_stock"};
+
 void BuildSigns(MetaUIManager* ui, Transform* root) {
     GameObject* signs = GameObject::Create("Signs", root);
     signs->transform()->SetLocalPosition({0, 0, -2});
-    const char* pictures[MetaUIManager::SIGN_MAX_NUM] = {
-        "sign_wash_button", "sign_wash_button", "sign_wash_button", MetaUIManager::SIGN_EXCLAMATION,
-        "sign_goods_register", "sign_upgrade", "sign_goods_shelf", "sign_goods_shelf", "sign_goods_shelf",
-        "sign_goods_shelf", "sign_goods_stock", "sign_goods_stock", "sign_goods_stock", "sign_goods_stock"};
+    const char* const* pictures = kSignPictures;
     for (int i = 0; i < MetaUIManager::SIGN_MAX_NUM; ++i) {
         eng::Sprite* sign = MakeSprite("Sign", pictures[i], {0, 0, 0}, signs->transform(), kSignOrder, 0.62f);
         // The pin's tip marks the point it stands over.
@@ -215,6 +225,41 @@ void BuildJoystick(game::MetaCharacter* chara, Transform* root) {
     chara->joystick = stick;
 }
 
+// The edge pointers: an icon per sign (its picture, small) that runs along a
+// rectangle inside the screen's edges, and the band of the top counters where
+// icons are see-through.
+void BuildEdgePointers(Transform* root) {
+    const game::MetaStageManager* stage = eng::FindObjectOfType<game::MetaStageManager>(true);
+    if (!stage) return;
+    GameObject* go = GameObject::Create("EdgeOfScreen", root);
+    go->transform()->SetLocalPosition({0, 0, -3.5f});
+    auto* edge = go->AddComponent<game::MetaEdgeOfScreen>();
+    Transform* top = MakeEdgeGroup("EdgeTop", ScreenEdge::Top, go->transform());
+    Transform* bottom = MakeEdgeGroup("EdgeBottom", ScreenEdge::Bottom, go->transform());
+    auto corner = [](const char* name, Vector3 at, Transform* parent) {
+        GameObject* c = GameObject::Create(name, parent);
+        c->transform()->SetLocalPosition(at);
+        return c->transform();
+    };
+    edge->leftTopAnchor = corner("LeftTop", {-325, 600, 0}, top);
+    edge->rightBottomAnchor = corner("RightBottom", {325, -600, 0}, bottom);
+    edge->uILeftTopBorder = corner("InterfaceLeftTop", {-375, 667, 0}, top);
+    edge->uIRightBottomBorder = corner("InterfaceRightBottom", {375, 470, 0}, top);
+    std::vector<eng::Transform*> targets;
+    for (const auto& b : stage->washerButtons) targets.push_back(b ? b->transform() : nullptr);
+    targets.push_back(stage->carWashRegister ? stage->carWashRegister->transform() : nullptr);
+    targets.push_back(stage->goodsRegister ? stage->goodsRegister->transform() : nullptr);
+    targets.push_back(stage->upgradeArea ? stage->upgradeArea->transform() : nullptr);
+    for (const auto& s : stage->goodsShelfs) targets.push_back(s ? s->transform() : nullptr);
+    for (const auto& s : stage->goodsStocks) targets.push_back(s ? s->transform() : nullptr);
+    for (int i = 0; i < MetaUIManager::SIGN_MAX_NUM && i < static_cast<int>(targets.size()); ++i) {
+        eng::Sprite* icon = MakeSprite("EdgeIcon", kSignPictures[i], {0, 0, 0}, go->transform(), kSignOrder + 6, 0.42f);
+        icon->gameObject()->SetActive(false);
+        edge->iconList.emplace_back(icon);
+        edge->targetList.emplace_back(targets[i]);
+    }
+}
+
 void BuildDebugPanel(game::MetaGameScene* scene, Transform* root) {
     GameObject* panel = MakeEdgeGroup("DebugPanel", ScreenEdge::Bottom, root, -8)->gameObject();
     const eng::Ref<game::MetaGameScene> self = scene;
@@ -226,6 +271,10 @@ void BuildDebugPanel(game::MetaGameScene* scene, Transform* root) {
         if (auto* s = self.Get()) s->ClickDebugResetCustomerButton();
     }, 0.55f);
     MakeLabel("Caption", "Day reset", 28, {-80, -597, -1}, panel->transform(), kCounterOrder + 1);
+    MakeButton("DebugSkipTutorial", "button_purple", {90, -597, 0}, panel->transform(), kCounterOrder, [self] {
+        if (auto* s = self.Get()) s->ClickDebugSkipTutorialButton();
+    }, 0.55f);
+    MakeLabel("Caption", "Skip tour", 28, {90, -597, -1}, panel->transform(), kCounterOrder + 1);
     panel->SetActive(false);
     scene->debugObj = panel;
 }
@@ -273,6 +322,7 @@ void BuildShopInterface(game::MetaGameScene* scene, game::MetaCharacter* chara, 
     BuildJoystick(chara, root);
     BuildTopBar(scene, ui, root);
     BuildConfetti(ui, root);
+    BuildEdgePointers(root);
 
     eng::SlicedSprite* fade = MakeCover("TutorialFade", Color(0, 0, 0, 0.5f), root, kFadeOrder);
     fade->transform()->SetLocalPosition({0, 0, -7});

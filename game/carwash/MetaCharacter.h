@@ -66,6 +66,9 @@ public:
     // Seconds a car must have stood at the cash point before it can be paid for.
     static constexpr float CASH_WAIT_TIME = 0.5f;
     static constexpr float LOOK_TIME = 0.2f;
+    // The tour's arrow: hidden this near its station; its tip bobs between these depths.
+    static constexpr float TUTORIAL_ARROW_NEAR = 2.0f;
+    static constexpr float TUTORIAL_ARROW_BOB_FROM = 1.0f, TUTORIAL_ARROW_BOB_TO = 1.5f, TUTORIAL_ARROW_BOB_TIME = 0.5f;
 
     // Scene data.
     eng::Ref<eng::Rigidbody> rigidbody;
@@ -114,6 +117,10 @@ public:
     // callback ran).
     bool UpdateActionBar(float _maxTime, const std::function<void()>& _completeCallback);
     bool IsActionBarShown() const;
+    // The tour's arrow beside the character, turned toward the step's station;
+    // hidden without a tour, without a station, and within 2 units of it.
+    void UpdateTutorialArrow();
+    bool IsShowTutorialArrow() const;
     // Payments the character took during this visit (the autoplay's line reads them).
     int PaymentCount() const { return payments_; }
     int GoodsPaymentCount() const { return goodsPayments_; }
@@ -139,6 +146,8 @@ private:
     void TakeFromStock(int no);
     void PutOnShelf(int no);
     void ThrowAway();
+
+    void ShowTutorialArrow(bool show);
 
     StateType state_ = IDLE;
     bool isCarryGoods_ = false;

@@ -12,13 +12,16 @@
 #include "game/carwash/CarWashCar.h"
 #include "game/carwash/CarWashManager.h"
 #include "game/carwash/CarWasher.h"
+#include "game/carwash/MetaCharacter.h"
 #include "game/carwash/MetaCustomerManager.h"
+#include "game/carwash/MetaEdgeOfScreen.h"
 #include "game/carwash/MetaEmployee.h"
 #include "game/carwash/MetaEmployeeManager.h"
+#include "game/carwash/MetaStageManager.h"
+#include "game/carwash/MetaTutorialManager.h"
+#include "game/carwash/MetaUIManager.h"
 #include "game/carwash/MetaUpgradeManager.h"
 #include "game/carwash/ProgressBar.h"
-#include "game/carwash/MetaStageManager.h"
-#include "game/carwash/MetaUIManager.h"
 #include "game/debug/AutoPlayer.h"
 #include "game/flow/GameManager.h"
 #include "game/save/MetaGameSaveData.h"
@@ -87,6 +90,7 @@ CarWashCar* CarInLane(int lane) {
 
 TEST_F(CarWashScreenshotTest, ThreeLanesAFoamingWasherTheRegistersLineAndTheDaysConfetti) {
     BootToTitle();
+    Prefs::SetInt("IS_PLAY_META_TUTORIAL", 1);
     Prefs::SetInt("UPGRADE_NUMBER_OF_CARS_LEVEL", 6);
     EnterShop();
     CarWashManager* lanes = CarWashManager::Instance();
@@ -182,4 +186,32 @@ TEST_F(CarWashScreenshotTest, AFullShopWithItsStaffAndTheUpgradeDialog) {
     const Vector3 row = UICamera::Find()->camera()->WorldToScreenPoint(
         dialog->rows[MetaUpgradeManager::NUMBER_OF_CARS].bar->transform()->Position() + Vector3(-160, 60, 0));
     EXPECT_GT(window.SharePx({row.x - 6, row.y - 6, 12, 12}, Cream), 0.5f);
+}
+
+namespace {
+bool ArrowOrange(const Color& c) { return c.r > 0.85f && c.g > 0.35f && c.g < 0.75f && c.b < 0.35f; }
+}  // namespace
+
+TEST_F(CarWashScreenshotTest, TheTourOpensWithItsArrowsAndAnEdgePointerCallsFromOffScreen) {
+    BootToTitle();
+    EnterShop();
+    Frames(60);
+    ASSERT_TRUE(MetaTutorialManager::IsStep(MetaTutorialManager::CAR_WASH_BUTTON_0));
+    const Shot first = Render("carwash_tutorial.png");
+    MetaUIManager* ui = MetaUIManager::Instance();
+    ASSERT_TRUE(ui->IsShowArrow(MetaUIManager::ARROW_CAR_WASH_BUTTON_0));
+    // The bobbing guide arrow over the first button, and the character's own arrow on the floor.
+    const Vector3 arrow = ui->arrowObjects[MetaUIManager::ARROW_CAR_WASH_BUTTON_0]->transform()->GetChild(0)->GetChild(0)->Position();
+    const Vector3 arrowPx = UICamera::Find()->camera()->WorldToScreenPoint(arrow + Vector3(0, 30, 0));
+    EXPECT_GT(first.SharePx({arrowPx.x - 8, arrowPx.y - 8, 16, 16}, OffThePaving), 0.5f);
+    MetaCharacter* chara = MetaCharacter::Instance();
+    ASSERT_TRUE(chara->IsShowTutorialArrow());
+    EXPECT_GT(Around(first, chara->tutorialArrow->GetChild(0)->Position(), 3, ArrowOrange), 0.3f);
+
+    // The empty first shelf calls from the goods shop off to the west: its pointer on the left edge.
+    MetaEdgeOfScreen* edge = FindObjectOfType<MetaEdgeOfScreen>();
+    ASSERT_TRUE(edge->IsShowIcon(MetaUIManager::SIGN_GOODS_SHELF_0));
+    const Vector3 icon = UICamera::Find()->camera()->WorldToScreenPoint(edge->iconList[MetaUIManager::SIGN_GOODS_SHELF_0]->transform()->Position());
+    EXPECT_LT(icon.x, first.w * 0.15f);
+    EXPECT_GT(first.SharePx({icon.x - 6, icon.y - 6, 12, 12}, OffThePaving), 0.5f);
 }

@@ -19,6 +19,7 @@
 #include "game/carwash/MetaGoodsStock.h"
 #include "game/carwash/MetaRegister.h"
 #include "game/carwash/MetaStageManager.h"
+#include "game/carwash/MetaTutorialManager.h"
 #include "game/carwash/MetaUIManager.h"
 #include "game/carwash/MetaUpgradeArea.h"
 #include "game/carwash/MetaUpgradeGoodsShelf.h"
@@ -132,6 +133,7 @@ void MetaGameAutoPlay::Begin() {
     upgradeRow_ = -1;
     upgradeDone_ = false;
     spent_ = 0;
+    tourAtStart_ = MetaGameSaveData::IsPlayedTutorial() ? -1 : MetaGameSaveData::GetTutorialState();
 }
 
 eng::Transform* MetaGameAutoPlay::GoodsTarget() {
@@ -147,7 +149,11 @@ eng::Transform* MetaGameAutoPlay::GoodsTarget() {
     // With goods in the arms, onto their shelf first: nothing else can be done carrying.
     if (chara->IsCarryGoods()) return ShelfZone(CarriedGoods(*chara));
     if (ui->IsShowSign(MetaUIManager::SIGN_GOODS_REGISTER)) return GoodsRegisterZone();
+    // The tour opens the first stock only after its car-wash payment.
+    const MetaTutorialManager* tour = MetaTutorialManager::IsPlaying() ? MetaTutorialManager::Instance() : nullptr;
+    const bool firstStockShut = tour && tour->GetState() < MetaTutorialManager::TAKE_GOODS;
     for (int k = 0; k < static_cast<int>(stage->goodsShelfs.size()); ++k) {
+        if (k == 0 && firstStockShut) continue;
         const MetaGoodsShelf* shelf = stage->GoodsShelf(k);
         if (!shelf || !shelf->gameObject()->activeInHierarchy() ||
             !ui->IsShowSign(static_cast<MetaUIManager::SignType>(MetaUIManager::SIGN_GOODS_SHELF_0 + k)))
@@ -242,6 +248,10 @@ void MetaGameAutoPlay::Finish(AutoPlayer& player, const std::string& why) {
     }
     // What the visit earned: the balance's change with the purchases added back.
     const int earned = meta - metaStart_ + spent_;
+    if (tourAtStart_ >= 0) {
+        const int reached = MetaGameSaveData::GetTutorialState();
+        bought_ += ", tutorial step " + std::to_string(tourAtStart_) + " to " + std::to_string(reached);
+    }
     char line[300];
     std::snprintf(line, sizeof line, "carwash: day %d, %d car%s washed, %d basket%s, %+d meta points%s, held %d in %.1f s%s%s",
                   day_, washed, washed == 1 ? "" : "s", baskets, baskets == 1 ? "" : "s", earned, (shelves + bought_).c_str(),
@@ -265,7 +275,24 @@ void MetaGameAutoPlay::Play(AutoPlayer& player) {
     }
     const MetaCharacter* chara = MetaCharacter::Instance();
     const MetaCustomerManager* customers = MetaCustomerManager::Instance();
+    const MetaTutorialManager* tour = MetaTutorialManager::IsPlaying() ? MetaTutorialManager::Instance() : nullptr;
+    const int step = tour ? tour->GetState() : -1;
+    if (step == MetaTutorialManager::RETURN_MAIN_GAME) {
+        // The tour's last step dims the shop: only the way home is left.
+        const MetaUIManager* ui = MetaUIManager::Instance();
+        if (ui && ui->tutorialFadeObj && ui->tutorialFadeObj->activeSelf()) {
+            Finish(player, "");
+            return;
+        }
+    }
     if (phase_ == Phase::Work) {
+        // The tour always has a next job for the player, cars or not.
+        if (step >= 0 && step < MetaTutorialManager::WAITING_CLEAR) lastCarWork_ = now;
+        const MetaUpgradeManager* dialog = MetaUpgradeManager::Instance();
+        if (step == MetaTutorialManager::UPGRADE || (dialog && dialog->IsOpenDialog())) {
+            if (!Upgrade(player, now)) player.TouchUp();
+            return;
+        }
         if (MetaGameSaveData::GetNumberOfRemainingCustomers() <= 0) {
             phase_ = Phase::Settle;
             phaseStart_ = now;

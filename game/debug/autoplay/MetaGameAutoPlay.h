@@ -66,6 +66,8 @@ private:
     bool upgradeDone_ = false;
     // Meta points spent on shelves and upgrades this visit.
     int spent_ = 0;
+    // The tour's saved step when the visit began, or -1 when it was done.
+    int tourAtStart_ = -1;
 };
 
 }  // namespace game
