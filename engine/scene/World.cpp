@@ -299,6 +299,7 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent, bool pr
     raw->components_.push_back(std::move(t));
     raw->worldIndex_ = objects_.size();
     objects_.push_back(std::move(go));
+    Transform::TouchHierarchy();
     if (parent) {
         raw->transform_->Attach(parent);
         raw->activeInHierarchy_ = parent->gameObject()->activeInHierarchy_;
@@ -376,6 +377,7 @@ GameObject* World::InstantiateTree(const GameObject* original, Transform* parent
         }
         raw->worldIndex_ = objects_.size();
         objects_.push_back(std::move(go));
+        Transform::TouchHierarchy();
         copies[n] = raw;
         if (n == original) {
             root = raw;
