@@ -1,5 +1,6 @@
 // The car-wash shop's costs: one frame of the shop at full load (three lanes,
-// every car of the day on the lanes, ten customers about, the player at work),
+// every car of the day on the lanes, ten customers about, the four employees
+// and the player at work),
 // game logic and physics without rendering; and a whole shop day played
 // headless by the autoplay's shop player, from the shop's opening to home.
 #include <benchmark/benchmark.h>
@@ -20,11 +21,14 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-std::unique_ptr<eng::Application> BootShop(int numberOfCarsLevel) {
+// A shop whose tour is done, at these levels.
+std::unique_ptr<eng::Application> BootShop(int numberOfCarsLevel, int employmentLevel) {
     eng::Log::SetEnabled(false);
     auto app = bench::BootGame();
     app->RunUntil(bench::AtTitle, 600);
+    eng::Prefs::SetInt("IS_PLAY_META_TUTORIAL", 1);
     eng::Prefs::SetInt("UPGRADE_NUMBER_OF_CARS_LEVEL", numberOfCarsLevel);
+    eng::Prefs::SetInt("UPGRADE_EMPLOYMENT_LEVEL", employmentLevel);
     return app;
 }
 
@@ -54,7 +58,7 @@ void FillTheShop(eng::Application& app) {
 }
 
 void BM_ShopFrameFullLoad(benchmark::State& state) {
-    auto app = BootShop(8);
+    auto app = BootShop(8, 4);
     Player();
     OpenForANewDay();
     FillTheShop(*app);
@@ -77,7 +81,7 @@ void BM_ShopFrameFullLoad(benchmark::State& state) {
 BENCHMARK(BM_ShopFrameFullLoad)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 void BM_WholeShopDayHeadless(benchmark::State& state) {
-    auto app = BootShop(0);
+    auto app = BootShop(0, 0);
     Player();
     int64_t frames = 0;
     for (auto _ : state) {

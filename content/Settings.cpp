@@ -14,7 +14,7 @@ namespace content {
 
 namespace {
 
-enum class Kind { Text, WebAddress, Number, Flag };
+enum class Kind { Text, WebAddress, Number, WholeNumber, Flag };
 
 struct Rule {
     const char* key;
@@ -29,6 +29,10 @@ constexpr Rule kRules[] = {
     // Seconds; a start-up that waits longer than this is a stuck loading screen.
     {"publisher_ready_delay", Kind::Number, 0, 10},
     {"fixed_stages", Kind::Flag},
+    // The clock offsets of the daily and login gifts: within a century, so that
+    // a moved clock still writes four-digit years.
+    {"daily_bonus_add_hours", Kind::WholeNumber, -876000, 876000},
+    {"login_bonus_add_days", Kind::WholeNumber, -36500, 36500},
 };
 
 std::optional<double> Number(const std::string& text) {
@@ -66,9 +70,12 @@ std::string Check(const Rule& rule, const std::string& value) {
             return value == "true" || value == "false" || value == "1" || value == "0"
                        ? std::string()
                        : named + "must be true or false, got '" + value + "'";
-        case Kind::Number: {
+        case Kind::Number:
+        case Kind::WholeNumber: {
+            const bool whole = rule.kind == Kind::WholeNumber;
             const auto v = Number(value);
-            if (!v) return named + "must be a number, got '" + value + "'";
+            if (!v || (whole && *v != std::floor(*v)))
+                return named + (whole ? "must be a whole number" : "must be a number") + ", got '" + value + "'";
             if (*v < rule.min || *v > rule.max) {
                 char range[64];
                 std::snprintf(range, sizeof range, "%g to %g", rule.min, rule.max);

@@ -13,6 +13,7 @@
 
 #include "content/GameContent.h"
 #include "content/Settings.h"
+#include "content/bonus/BonusData.h"
 #include "content/minigame/MiniGameData.h"
 #include "content/carwash/ShopDataFile.h"
 #include "content/stage/CatalogueData.h"
@@ -195,7 +196,8 @@ int main(int argc, char** argv) {
     if (replay) eng::UseRecordedSettings(replay->header);
     std::string dataError;
     if (!content::stage::LoadGameCatalogues(&dataError) || !content::level::LoadStageContent(&dataError) ||
-        !content::minigame::LoadMiniGameContent(&dataError) || !content::carwash::LoadShopContent(&dataError)) {
+        !content::bonus::LoadGameBonusData(&dataError) || !content::minigame::LoadMiniGameContent(&dataError) ||
+        !content::carwash::LoadShopContent(&dataError)) {
         std::fprintf(stderr, "crushline: data: %s\n", dataError.c_str());
         return 2;
     }

@@ -33,9 +33,10 @@ void BuildCarWashShop(eng::Transform* contentRoot) {
     const std::vector<game::MetaGoods*> goods = BuildGoodsTemplates(layout);
     game::MetaCustomerManager* customers = BuildShopCustomers(stage->transform(), layout, goods);
     game::MetaCharacter* chara = BuildShopCharacter(stage->transform(), layout, goods);
+    game::MetaEmployeeManager* staff = BuildShopStaff(stage->transform(), layout);
     stage->AddComponent<game::MetaTutorialManager>();
     OnShopLayer(stage);
-    BuildShopInterface(scene, chara, customers, layout);
+    BuildShopInterface(scene, chara, customers, staff, layout);
 }
 
 }  // namespace content::carwash

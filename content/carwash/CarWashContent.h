@@ -8,12 +8,16 @@
 #include <vector>
 
 #include "engine/scene/Transform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UIMask.h"
 #include "game/carwash/MetaRegister.h"
 
 namespace game {
 class CarWashCar;
 class MetaCharacter;
 class MetaCustomerManager;
+class MetaEmployeeManager;
+class MetaUpgradeManager;
 class MetaGoods;
 class MetaGameScene;
 class MetaSpeechBubble;
@@ -38,8 +42,22 @@ game::MetaCharacter* BuildShopCharacter(eng::Transform* stage, const ShopLayout&
                                         const std::vector<game::MetaGoods*>& goods);
 game::MetaCustomerManager* BuildShopCustomers(eng::Transform* stage, const ShopLayout& layout,
                                               const std::vector<game::MetaGoods*>& goods);
+// The staff at their stations (all off until hired).
+game::MetaEmployeeManager* BuildShopStaff(eng::Transform* stage, const ShopLayout& layout);
 void BuildShopInterface(game::MetaGameScene* scene, game::MetaCharacter* chara, game::MetaCustomerManager* customers,
-                        const ShopLayout& layout);
+                        game::MetaEmployeeManager* staff, const ShopLayout& layout);
+// The upgrade dialog (closed) in the shop's interface.
+game::MetaUpgradeManager* BuildUpgradeDialog(eng::Transform* interfaceRoot);
+
+// A bar that fills from its left edge: a frame, the fill, and a mask over the
+// share not yet filled (the fill rule of game/ui/MaskBar).
+struct ShopBar {
+    eng::GameObject* root = nullptr;
+    eng::SlicedSprite* fill = nullptr;
+    eng::UIMask* mask = nullptr;
+};
+ShopBar MakeShopBar(const char* name, const char* fillSprite, eng::Vector2 size, eng::Vector3 pos, eng::Transform* parent,
+                    int order);
 
 // A register's counter with its cash machine, bill effect, sign and arrow
 // anchors, and the zone (with its mark) where the player takes the payments.

@@ -45,6 +45,15 @@ game::MetaCharacter* BuildShopCharacter(eng::Transform* stage, const ShopLayout&
         chara->carryGoodsAnchors.emplace_back(
             Group("CarryGoodsAnchor", {0, 0.78f + k * kGoodsStackStep, 0.46f}, model->transform())->transform());
     for (game::MetaGoods* g : goods) chara->baseGoods.emplace_back(g);
+    // The tour's arrow lies flat on the floor beside the feet; its tip (child 0)
+    // points along its +z and bobs out and back.
+    eng::GameObject* arrow = Group("TutorialArrow", {0, 0.12f, 0}, go->transform());
+    eng::GameObject* tip = Group("Tip", {0, 0, 1}, arrow->transform());
+    const eng::Color orange = eng::Color::Bytes(255, 140, 30);
+    Block("Shaft", {0.22f, 0.05f, 0.5f}, {0, 0, 0}, orange, tip->transform());
+    Block("Head", {0.42f, 0.05f, 0.42f}, {0, 0, 0.3f}, orange, tip->transform())->transform()->SetLocalEulerAngles({0, 45, 0});
+    arrow->SetActive(false);
+    chara->tutorialArrow = arrow->transform();
     return chara;
 }
 

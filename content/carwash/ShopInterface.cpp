@@ -3,6 +3,7 @@
 // customers, the character's action bar, the floating joystick, the day's
 // confetti, the tutorial's dimmer and the debug controls.
 #include <string>
+#include <vector>
 
 #include "content/carwash/CarWashContent.h"
 #include "content/carwash/ShopDataFile.h"
@@ -16,6 +17,15 @@
 #include "game/carwash/MetaCharacter.h"
 #include "game/carwash/MetaCustomerGaugeManager.h"
 #include "game/carwash/MetaCustomerManager.h"
+#include "game/carwash/MetaEmployee.h"
+#include "game/carwash/MetaEdgeOfScreen.h"
+#include "game/carwash/MetaEmployeeManager.h"
+#include "game/carwash/MetaRegister.h"
+#include "game/carwash/MetaCarWashButton.h"
+#include "game/carwash/MetaGoodsShelf.h"
+#include "game/carwash/MetaGoodsStock.h"
+#include "game/carwash/MetaStageManager.h"
+#include "game/carwash/MetaUpgradeArea.h"
 #include "game/carwash/MetaGameScene.h"
 #include "game/carwash/MetaSpeechBubble.h"
 #include "game/carwash/MetaUIManager.h"
@@ -47,15 +57,10 @@ eng::Label* Outlined(eng::Label* l) {
     return l;
 }
 
-// A bar that fills from its left edge: a frame, the fill, and a mask over the
-// share not yet filled (the fill rule of game/ui/MaskBar).
-struct Bar {
-    GameObject* root = nullptr;
-    eng::SlicedSprite* fill = nullptr;
-    eng::UIMask* mask = nullptr;
-};
-Bar MakeBar(const char* name, const char* fillSprite, eng::Vector2 size, Vector3 pos, Transform* parent, int order) {
-    Bar bar;
+}  // namespace
+
+ShopBar MakeShopBar(const char* name, const char* fillSprite, eng::Vector2 size, Vector3 pos, Transform* parent, int order) {
+    ShopBar bar;
     bar.root = GameObject::Create(name, parent);
     bar.root->transform()->SetLocalPosition(pos);
     MakeSliced("Frame", "progress_bar_frame", {size.x + 16, size.y + 14}, {0, 0, 1}, bar.root->transform(), order);
@@ -69,6 +74,8 @@ Bar MakeBar(const char* name, const char* fillSprite, eng::Vector2 size, Vector3
     bar.mask->scope = fillGroup->transform();
     return bar;
 }
+
+namespace {
 
 void BuildTopBar(game::MetaGameScene* scene, MetaUIManager* ui, Transform* root) {
     Transform* t = MakeEdgeGroup("MetaTop", ScreenEdge::Top, root);
@@ -94,19 +101,22 @@ void BuildTopBar(game::MetaGameScene* scene, MetaUIManager* ui, Transform* root)
     gauge->dayText = day;
     gauge->dayTextShadow = shadow;
     MakeSprite("CarIcon", "icon_car", {-185, 0, -1}, gaugeGo->transform(), kCounterOrder + 3, 0.5f);
-    const Bar bar = MakeBar("DayBar", "progress_bar_fill_blue", {300, 26}, {0, 0, 0}, gaugeGo->transform(), kCounterOrder);
+    const ShopBar bar = MakeShopBar("DayBar", "progress_bar_fill_blue", {300, 26}, {0, 0, 0}, gaugeGo->transform(), kCounterOrder);
     gauge->progressBar = bar.fill;
     gauge->progressBarMask = bar.mask;
     scene->hideRecordObj.emplace_back(top);
 }
 
+// The picture of each sign, in sign order.
+const char* const kSignPictures[MetaUIManager::SIGN_MAX_NUM] = {
+    "sign_wash_button", "sign_wash_button", "sign_wash_button", MetaUIManager::SIGN_EXCLAMATION,
+    "sign_goods_register", "sign_upgrade", "sign_goods_shelf", "sign_goods_shelf", "sign_goods_shelf",
+    "sign_goods_shelf", "sign_goods_stock", "sign_goods_stock", "sign_goods_stock", "sign_goods_stock"};
+
 void BuildSigns(MetaUIManager* ui, Transform* root) {
     GameObject* signs = GameObject::Create("Signs", root);
     signs->transform()->SetLocalPosition({0, 0, -2});
-    const char* pictures[MetaUIManager::SIGN_MAX_NUM] = {
-        "sign_wash_button", "sign_wash_button", "sign_wash_button", MetaUIManager::SIGN_EXCLAMATION,
-        "sign_goods_register", "sign_upgrade", "sign_goods_shelf", "sign_goods_shelf", "sign_goods_shelf",
-        "sign_goods_shelf", "sign_goods_stock", "sign_goods_stock", "sign_goods_stock", "sign_goods_stock"};
+    const char* const* pictures = kSignPictures;
     for (int i = 0; i < MetaUIManager::SIGN_MAX_NUM; ++i) {
         eng::Sprite* sign = MakeSprite("Sign", pictures[i], {0, 0, 0}, signs->transform(), kSignOrder, 0.62f);
         // The pin's tip marks the point it stands over.
@@ -176,11 +186,29 @@ void BuildConfetti(MetaUIManager* ui, Transform* root) {
 void BuildActionBar(game::MetaCharacter* chara, Transform* root) {
     GameObject* group = GameObject::Create("ActionBarGroup", root);
     group->transform()->SetLocalPosition({0, 0, -1});
-    const Bar bar = MakeBar("ActionBar", "progress_bar_fill_yellow", {110, 18}, {0, 0, 0}, group->transform(), kBarOrder);
+    const ShopBar bar = MakeShopBar("ActionBar", "progress_bar_fill_yellow", {110, 18}, {0, 0, 0}, group->transform(), kBarOrder);
     chara->actionBarRoot = bar.root;
     chara->actionBar = bar.fill;
     chara->actionBarMask = bar.mask;
     bar.root->SetActive(false);
+}
+
+// Each employee's bar, like the character's; shown while it works.
+void BuildStaffBars(game::MetaEmployeeManager* staff, Transform* root) {
+    if (!staff) return;
+    GameObject* group = GameObject::Create("StaffBars", root);
+    group->transform()->SetLocalPosition({0, 0, -1});
+    std::vector<game::MetaEmployee*> all;
+    for (auto& e : staff->carWashButtonPressors) all.push_back(e.Get());
+    all.push_back(staff->cashier.Get());
+    for (game::MetaEmployee* e : all) {
+        if (!e) continue;
+        const ShopBar bar = MakeShopBar("StaffBar", "progress_bar_fill_green", {110, 18}, {0, 0, 0}, group->transform(), kBarOrder);
+        e->actionBarRoot = bar.root;
+        e->actionBar = bar.fill;
+        e->actionBarMask = bar.mask;
+        bar.root->SetActive(false);
+    }
 }
 
 void BuildJoystick(game::MetaCharacter* chara, Transform* root) {
@@ -197,6 +225,41 @@ void BuildJoystick(game::MetaCharacter* chara, Transform* root) {
     chara->joystick = stick;
 }
 
+// The edge pointers: an icon per sign (its picture, small) that runs along a
+// rectangle inside the screen's edges, and the band of the top counters where
+// icons are see-through.
+void BuildEdgePointers(Transform* root) {
+    const game::MetaStageManager* stage = eng::FindObjectOfType<game::MetaStageManager>(true);
+    if (!stage) return;
+    GameObject* go = GameObject::Create("EdgeOfScreen", root);
+    go->transform()->SetLocalPosition({0, 0, -3.5f});
+    auto* edge = go->AddComponent<game::MetaEdgeOfScreen>();
+    Transform* top = MakeEdgeGroup("EdgeTop", ScreenEdge::Top, go->transform());
+    Transform* bottom = MakeEdgeGroup("EdgeBottom", ScreenEdge::Bottom, go->transform());
+    auto corner = [](const char* name, Vector3 at, Transform* parent) {
+        GameObject* c = GameObject::Create(name, parent);
+        c->transform()->SetLocalPosition(at);
+        return c->transform();
+    };
+    edge->leftTopAnchor = corner("LeftTop", {-325, 600, 0}, top);
+    edge->rightBottomAnchor = corner("RightBottom", {325, -600, 0}, bottom);
+    edge->uILeftTopBorder = corner("InterfaceLeftTop", {-375, 667, 0}, top);
+    edge->uIRightBottomBorder = corner("InterfaceRightBottom", {375, 470, 0}, top);
+    std::vector<eng::Transform*> targets;
+    for (const auto& b : stage->washerButtons) targets.push_back(b ? b->transform() : nullptr);
+    targets.push_back(stage->carWashRegister ? stage->carWashRegister->transform() : nullptr);
+    targets.push_back(stage->goodsRegister ? stage->goodsRegister->transform() : nullptr);
+    targets.push_back(stage->upgradeArea ? stage->upgradeArea->transform() : nullptr);
+    for (const auto& s : stage->goodsShelfs) targets.push_back(s ? s->transform() : nullptr);
+    for (const auto& s : stage->goodsStocks) targets.push_back(s ? s->transform() : nullptr);
+    for (int i = 0; i < MetaUIManager::SIGN_MAX_NUM && i < static_cast<int>(targets.size()); ++i) {
+        eng::Sprite* icon = MakeSprite("EdgeIcon", kSignPictures[i], {0, 0, 0}, go->transform(), kSignOrder + 6, 0.42f);
+        icon->gameObject()->SetActive(false);
+        edge->iconList.emplace_back(icon);
+        edge->targetList.emplace_back(targets[i]);
+    }
+}
+
 void BuildDebugPanel(game::MetaGameScene* scene, Transform* root) {
     GameObject* panel = MakeEdgeGroup("DebugPanel", ScreenEdge::Bottom, root, -8)->gameObject();
     const eng::Ref<game::MetaGameScene> self = scene;
@@ -208,6 +271,10 @@ void BuildDebugPanel(game::MetaGameScene* scene, Transform* root) {
         if (auto* s = self.Get()) s->ClickDebugResetCustomerButton();
     }, 0.55f);
     MakeLabel("Caption", "Day reset", 28, {-80, -597, -1}, panel->transform(), kCounterOrder + 1);
+    MakeButton("DebugSkipTutorial", "button_purple", {90, -597, 0}, panel->transform(), kCounterOrder, [self] {
+        if (auto* s = self.Get()) s->ClickDebugSkipTutorialButton();
+    }, 0.55f);
+    MakeLabel("Caption", "Skip tour", 28, {90, -597, -1}, panel->transform(), kCounterOrder + 1);
     panel->SetActive(false);
     scene->debugObj = panel;
 }
@@ -233,13 +300,14 @@ game::MetaSpeechBubble* MakeSpeechBubble(const char* name, Transform* parent) {
 }
 
 void BuildShopInterface(game::MetaGameScene* scene, game::MetaCharacter* chara, game::MetaCustomerManager* customers,
-                        const ShopLayout&) {
+                        game::MetaEmployeeManager* staff, const ShopLayout&) {
     GameObject* go = GameObject::Create("MetaInterface", scene->rootObj->transform());
     go->transform()->SetLocalPosition(kCentre);
     auto* ui = go->AddComponent<MetaUIManager>();
     Transform* root = go->transform();
 
     BuildActionBar(chara, root);
+    BuildStaffBars(staff, root);
     GameObject* bubbles = GameObject::Create("SpeechBubbles", root);
     bubbles->transform()->SetLocalPosition({0, 0, -1.5f});
     ui->speechBubbleAnchor = bubbles->transform();
@@ -254,11 +322,13 @@ void BuildShopInterface(game::MetaGameScene* scene, game::MetaCharacter* chara, 
     BuildJoystick(chara, root);
     BuildTopBar(scene, ui, root);
     BuildConfetti(ui, root);
+    BuildEdgePointers(root);
 
     eng::SlicedSprite* fade = MakeCover("TutorialFade", Color(0, 0, 0, 0.5f), root, kFadeOrder);
     fade->transform()->SetLocalPosition({0, 0, -7});
     fade->gameObject()->SetActive(false);
     ui->tutorialFadeObj = fade->gameObject();
+    BuildUpgradeDialog(root);
     BuildDebugPanel(scene, root);
 }
 

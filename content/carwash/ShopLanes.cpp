@@ -51,15 +51,6 @@ GameObject* Trigger(const std::string& name, Vector3 size, Vector2 at, Transform
     return Zone(name.c_str(), "Untagged", {size.x, kTriggerHeight, size.z}, OnFloor(at, kTriggerHeight * 0.5f), parent);
 }
 
-eng::ParticleSystem* Effect(const char* name, Vector3 pos, Transform* parent) {
-    GameObject* go = Group(name, pos, parent);
-    auto* ps = go->AddComponent<eng::ParticleSystem>();
-    ps->playOnAwake = false;
-    ps->simulationSpace = eng::ParticleSimulationSpace::World;
-    ps->fadeOut = true;
-    return ps;
-}
-
 std::shared_ptr<eng::Texture2D> BeltTexture() {
     static std::shared_ptr<eng::Texture2D> t = [] {
         const int w = 16;

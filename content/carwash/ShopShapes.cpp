@@ -77,6 +77,15 @@ GameObject* Zone(const char* name, const char* tag, Vector3 size, Vector3 pos, T
     return go;
 }
 
+eng::ParticleSystem* Effect(const char* name, Vector3 pos, Transform* parent) {
+    GameObject* go = Group(name, pos, parent);
+    auto* ps = go->AddComponent<eng::ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->simulationSpace = eng::ParticleSimulationSpace::World;
+    ps->fadeOut = true;
+    return ps;
+}
+
 void OnShopLayer(GameObject* root) {
     if (!root) return;
     if (root->layer() != eng::Layer::UI) root->SetLayer(kShopLayer);

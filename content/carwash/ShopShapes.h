@@ -8,6 +8,7 @@
 #include "engine/math/Math.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 
 namespace content::carwash {
@@ -32,6 +33,9 @@ eng::GameObject* Block(const char* name, eng::Vector3 size, eng::Vector3 pos, co
 eng::GameObject* Wall(const char* name, eng::Vector3 size, eng::Vector3 pos, const eng::Color& c, eng::Transform* parent);
 // An invisible trigger box standing on the floor, named and tagged.
 eng::GameObject* Zone(const char* name, const char* tag, eng::Vector3 size, eng::Vector3 pos, eng::Transform* parent);
+
+// A particle effect that waits to be played, its particles left behind in the world.
+eng::ParticleSystem* Effect(const char* name, eng::Vector3 pos, eng::Transform* parent);
 
 // Puts a whole subtree on the shop's layer.
 void OnShopLayer(eng::GameObject* root);

@@ -1,5 +1,6 @@
 #include "content/flow/FlowScenes.h"
 
+#include "content/bonus/BonusContent.h"
 #include "content/minigame/MiniGameContent.h"
 #include "content/carwash/CarWashContent.h"
 #include "content/rewards/SkinShop.h"
@@ -360,20 +361,13 @@ GameObject* BuildMainGame(Transform* parent) {
         if (auto* t = self.Get()) t->ClickTapToStart();
     });
 
-    GameObject* profilePanel = GameObject::Create("ProfilePanel", titleGo->transform());
-    profilePanel->transform()->SetLocalPosition({0, 0, -10});
-    MakeSliced("Frame", "dialog_frame", {600, 460}, {0, 0, 0}, profilePanel->transform(), 300);
-    MakeLabel("Prompt", "Your name", 44, {0, 150, -1}, profilePanel->transform(), 301, kInk);
-    MakeSliced("NameField", "input_field", {440, 90}, {0, 30, -1}, profilePanel->transform(), 301);
-    GameObject* profileGo = GameObject::Create("Profile", profilePanel->transform());
-    auto* profile = profileGo->AddComponent<game::ProfileScript>();
-    profile->nameText = MakeLabel("NameText", game::ProfileScript::PLACEHOLDER, 38, {0, 30, -2},
-                                  profilePanel->transform(), 302, Color(1, 1, 1, 0.5f));
-    MakeButton("OKButton", "button_ok_English", {0, -130, -1}, profilePanel->transform(), 302, [self] {
-        if (auto* t = self.Get()) t->ClickProfileOKButton();
-    });
-    title->profileObj = profile;
+    content::bonus::BuildProfilePanel(title, main);
     content::debug::BuildDebugTools(main, title, root->transform());
+
+    content::bonus::BuildDailyBonus(main, root->transform());
+    content::bonus::BuildLoginBonus(root->transform());
+    content::bonus::BuildGiftBoxScreen(root->transform());
+    content::bonus::BuildTreasureScreen(root->transform());
 
     rewards::BuildSkinShop(MakeScreen<game::SkinSelectScene>(root->transform(), "SkinSelectScene"));
     content::minigame::BuildMiniGames(root->transform(), main);

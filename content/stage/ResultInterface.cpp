@@ -1,15 +1,14 @@
 // The result screen: the banner (ordinary or perfect), three star slots, the
 // group of five, the coin badge with the coins paid, the coin flight toward
 // the coin counter, confetti and sparkles, and the next control.
-#include <cmath>
-
 #include "content/stage/StageContent.h"
+#include "content/ui/CoinFlight.h"
 #include "content/ui/Celebration.h"
 #include "content/ui/Widgets.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
-#include "game/flow/CommonUIManager.h"
+#include "game/rewards/Roulette.h"
 #include "game/stage/MainScene.h"
 #include "game/stage/ResultCoin.h"
 #include "game/stage/ResultManager.h"
@@ -32,27 +31,7 @@ const Color kOutline = Color::Bytes(40, 44, 70);
 }  // namespace
 
 game::ResultCoin* BuildCoinFlight(Transform* parent, Vector3 pos) {
-    GameObject* flight = GameObject::Create("ResultCoin", parent);
-    flight->transform()->SetLocalPosition(pos);
-    auto* coins = flight->AddComponent<game::ResultCoin>();
-    for (int i = 0; i < kCoins; ++i) {
-        eng::Sprite* c = MakeSprite("Coin", "icon_coin", {0, 0, 0}, flight->transform(), 600 + i, 0.6f);
-        c->gameObject()->SetActive(false);
-        coins->coinList.emplace_back(c->gameObject());
-        const float a = static_cast<float>(i) * 2.0f * 3.14159265f / kCoins;
-        GameObject* spot = GameObject::Create("CoinSpot", flight->transform());
-        spot->transform()->SetLocalPosition({std::cos(a) * 110, std::sin(a) * 80 + 40, 0});
-        coins->coinListAnchor.emplace_back(spot);
-    }
-    if (auto* common = eng::FindObjectOfType<game::CommonUIManager>()) {
-        if (common->pointText) {
-            if (Transform* group = common->pointText->transform()->Parent()) {
-                Transform* icon = group->Find("CoinIcon");
-                coins->coinAnchor = icon ? icon->gameObject() : group->gameObject();
-            }
-        }
-    }
-    return coins;
+    return ui::MakeResultCoin(parent, pos, kCoins, 600, 0.6f);
 }
 
 void BuildResultScreen(game::MainScene* main, Transform* contentRoot) {
@@ -108,6 +87,23 @@ void BuildResultScreen(game::MainScene* main, Transform* contentRoot) {
 
     eng::ParticleSystem* sparkle = BannerSparkle({0, 340, -3}, r);
     result->sparkleEffect = sparkle;
+
+    // The double-coins roulette: the half dial, the pointer turning about its hub.
+    GameObject* wheel = GameObject::Create("Roulette", bottom);
+    wheel->transform()->SetLocalPosition({0, -262, -2});
+    auto* roulette = wheel->AddComponent<game::Roulette>();
+    MakeSprite("Board", "roulette_board", {0, 84, 0}, wheel->transform(), 425, 0.6f);
+    GameObject* hub = GameObject::Create("Arrow", wheel->transform());
+    hub->transform()->SetLocalPosition({0, 14, -1});
+    eng::Sprite* needle = MakeSprite("Needle", "roulette_arrow", {-24, 0, 0}, hub->transform(), 426, 0.6f);
+    needle->SetAnchor(eng::Anchor::MiddleLeft);
+    GameObject* tip = GameObject::Create("Tip", hub->transform());
+    tip->transform()->SetLocalPosition({150, 0, 0});
+    roulette->arrow = hub;
+    roulette->startTarget = hub;
+    roulette->endTarget = tip;
+    wheel->SetActive(false);
+    result->roulette = roulette;
 
     result->nextButton = MakeButton("NextButton", "button_next_English", {0, -470, -1}, bottom, 430,
                                     [self] {

@@ -12,6 +12,7 @@
 #include "game/carwash/CarWashCar.h"
 #include "game/carwash/CarWasher.h"
 #include "game/carwash/MetaCustomerManager.h"
+#include "game/carwash/MetaTutorialManager.h"
 #include "game/carwash/MetaRandom.h"
 #include "game/debug/DebugManager.h"
 #include "game/save/MetaGameParameters.h"
@@ -75,6 +76,9 @@ void CarWashManager::DebugKeys() {
 
 void CarWashManager::CreateCar() {
     if (createCarNum <= 0 || carTemplates.empty()) return;
+    // The tour brings one car a visit until the player serves the day alone.
+    const bool tour = MetaTutorialManager::IsPlaying() && !MetaTutorialManager::IsStep(MetaTutorialManager::WAITING_CLEAR);
+    if (tour && createIndex > 0) return;
     const int lane = CheckLaneNo();
     CarWashCar* front = nullptr;
     for (auto it = carList.rbegin(); it != carList.rend() && !front; ++it)
@@ -92,6 +96,7 @@ void CarWashManager::CreateCar() {
     if (at) car->transform()->SetPosition(at->Position());
     car->transform()->SetLocalRotation({1, 0, 0, 0});
     car->laneNo = lane;
+    car->tutorialCarFlg = tour && createIndex == 0;
     InLane(lane);
     car->gameObject()->SetName(pick->gameObject()->name() + "Car_" + std::to_string(createIndex));
     createIndex++;

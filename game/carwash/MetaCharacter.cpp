@@ -22,6 +22,7 @@
 #include "game/carwash/MetaStageManager.h"
 #include "game/carwash/MetaTutorialManager.h"
 #include "game/carwash/MetaUIManager.h"
+#include "game/carwash/MetaUpgradeManager.h"
 #include "game/core/PinchinPinchOut.h"
 #include "game/flow/CommonUIManager.h"
 #include "game/save/MetaGameParameters.h"
@@ -51,7 +52,7 @@ eng::Vector2 MetaCharacter::JoystickDirection() const {
 
 bool MetaCharacter::IsOpenDialog() {
     const CommonUIManager* common = eng::FindObjectOfType<CommonUIManager>();
-    return common && common->IsOpenOptionDialog();
+    return (common && common->IsOpenOptionDialog()) || MetaUpgradeManager::IsOpen();
 }
 
 bool MetaCharacter::IsPinching() {
@@ -77,7 +78,7 @@ void MetaCharacter::OnEnable() {
     isReadyAction = true;
     payments_ = goodsPayments_ = 0;
     ShowActionBar(false);
-    if (eng::Transform* arrow = tutorialArrow.Get()) arrow->gameObject()->SetActive(false);
+    ShowTutorialArrow(false);
 }
 
 void MetaCharacter::PlayIdleAnimation() {
@@ -163,6 +164,42 @@ void MetaCharacter::Update() {
             PlayIdleAnimation();
     }
     if (actionBarRoot && actionBarAnchor) MetaUIManager::PlaceOverStage(actionBarRoot->transform(), actionBarAnchor->Position());
+    UpdateTutorialArrow();
+}
+
+bool MetaCharacter::IsShowTutorialArrow() const { return tutorialArrow && tutorialArrow->gameObject()->activeSelf(); }
+
+void MetaCharacter::ShowTutorialArrow(bool show) {
+    eng::Transform* arrow = tutorialArrow.Get();
+    if (!arrow || IsShowTutorialArrow() == show) return;
+    arrow->gameObject()->SetActive(show);
+    eng::Transform* bob = arrow->ChildCount() > 0 ? arrow->GetChild(0) : nullptr;
+    if (!bob) return;
+    eng::Tween::Kill(bob->gameObject());
+    if (!show) return;
+    eng::Vector3 p = bob->LocalPosition();
+    p.z = TUTORIAL_ARROW_BOB_FROM;
+    bob->SetLocalPosition(p);
+    eng::Tween::LocalMoveZ(bob, TUTORIAL_ARROW_BOB_TO, TUTORIAL_ARROW_BOB_TIME)
+        .SetEase(eng::Ease::InOutQuad)
+        .SetLoops(-1, eng::LoopType::PingPong);
+}
+
+void MetaCharacter::UpdateTutorialArrow() {
+    eng::Transform* arrow = tutorialArrow.Get();
+    if (!arrow) return;
+    const MetaTutorialManager* tour = MetaTutorialManager::IsPlaying() ? MetaTutorialManager::Instance() : nullptr;
+    const eng::Transform* target = tour ? MetaTutorialManager::StepTarget(tour->GetState()) : nullptr;
+    eng::Vector3 toward = target ? target->Position() - transform()->Position() : eng::Vector3(0, 0, 0);
+    toward.y = 0;
+    if (!target || glm::length(toward) < TUTORIAL_ARROW_NEAR) {
+        ShowTutorialArrow(false);
+        return;
+    }
+    ShowTutorialArrow(true);
+    eng::Vector3 forward = transform()->Forward();
+    forward.y = 0;
+    arrow->SetLocalEulerAngles({0, CalcManager::SignedAngle(forward, toward, kUp), 0});
 }
 
 void MetaCharacter::FixedUpdate() {
@@ -236,6 +273,19 @@ void MetaCharacter::Zone(const std::string& tag, eng::Transform*) {
     if (tag == "MetaTrashCan") {
         if (!isCarryGoods_ || state_ != CARRY_IDLE) return;
         UpdateActionBar(TRASH_ACTION_TIME, [this] { ThrowAway(); });
+        return;
+    }
+    if (tag == "MetaUpgrade") {
+        MetaUpgradeManager* dialog = MetaUpgradeManager::Instance();
+        // The tour opens the dialog only once it asks for the upgrade.
+        const bool tourAllows = !MetaTutorialManager::IsPlaying() ||
+                                MetaTutorialManager::Instance()->GetState() >= MetaTutorialManager::UPGRADE;
+        if (!standing || isCarryGoods_ || !dialog || dialog->IsOpenDialog() || !tourAllows) return;
+        UpdateActionBar(UPGRADE_ACTION_TIME, [this, dialog] {
+            eng::Log::Info("アップグレード");
+            dialog->Show();
+            isReadyAction = false;
+        });
         return;
     }
     if (Numbered(tag, "MetaUpgradeGoodsShelf_", MetaGoods::GOODS_KIND_NUM) >= 0) {

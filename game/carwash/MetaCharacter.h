@@ -18,6 +18,9 @@
 //                             0.5 s, takes an item of goods k
 //   "MetaGoodsShelf_k"        carrying goods k: 0.5 s, puts them all on shelf k; then wait
 //   "MetaTrashCan"            carrying, standing: 1.5 s, throws everything away; then wait
+//   "MetaUpgrade"             standing, empty arms, the dialog closed (in the
+//                             tutorial only from its upgrade step): 0.5 s,
+//                             opens the upgrade dialog; then wait
 //   "MetaUpgradeGoodsShelf_k" standing, meta points for the next shelf: 1 s,
 //                             buys it; then wait
 // Entering any zone starts the bar from zero; leaving one allows jobs again and
@@ -59,9 +62,13 @@ public:
     static constexpr float GOODS_ACTION_TIME = 0.5f;
     static constexpr float TRASH_ACTION_TIME = 1.5f;
     static constexpr float BUY_SHELF_ACTION_TIME = 1.0f;
+    static constexpr float UPGRADE_ACTION_TIME = 0.5f;
     // Seconds a car must have stood at the cash point before it can be paid for.
     static constexpr float CASH_WAIT_TIME = 0.5f;
     static constexpr float LOOK_TIME = 0.2f;
+    // The tour's arrow: hidden this near its station; its tip bobs between these depths.
+    static constexpr float TUTORIAL_ARROW_NEAR = 2.0f;
+    static constexpr float TUTORIAL_ARROW_BOB_FROM = 1.0f, TUTORIAL_ARROW_BOB_TO = 1.5f, TUTORIAL_ARROW_BOB_TIME = 0.5f;
 
     // Scene data.
     eng::Ref<eng::Rigidbody> rigidbody;
@@ -91,7 +98,7 @@ public:
     bool IsCarryGoods() const { return isCarryGoods_; }
     eng::Vector2 JoystickDirection() const;
 
-    // The option dialog (or, later, the upgrade dialog) is open.
+    // The option dialog or the upgrade dialog is open.
     static bool IsOpenDialog();
     void PlayIdleAnimation();
     void PlayWalkAndRunAnimation();
@@ -110,6 +117,10 @@ public:
     // callback ran).
     bool UpdateActionBar(float _maxTime, const std::function<void()>& _completeCallback);
     bool IsActionBarShown() const;
+    // The tour's arrow beside the character, turned toward the step's station;
+    // hidden without a tour, without a station, and within 2 units of it.
+    void UpdateTutorialArrow();
+    bool IsShowTutorialArrow() const;
     // Payments the character took during this visit (the autoplay's line reads them).
     int PaymentCount() const { return payments_; }
     int GoodsPaymentCount() const { return goodsPayments_; }
@@ -135,6 +146,8 @@ private:
     void TakeFromStock(int no);
     void PutOnShelf(int no);
     void ThrowAway();
+
+    void ShowTutorialArrow(bool show);
 
     StateType state_ = IDLE;
     bool isCarryGoods_ = false;

@@ -6,6 +6,7 @@
 #include "game/carwash/MetaCustomerGaugeManager.h"
 #include "game/carwash/MetaRandom.h"
 #include "game/carwash/MetaStageManager.h"
+#include "game/carwash/MetaTutorialManager.h"
 #include "game/carwash/MetaUIManager.h"
 #include "game/core/AudioManager.h"
 #include "game/debug/DebugManager.h"
@@ -64,6 +65,9 @@ void MetaGameScene::Init() {
         // Whatever way the player came in, the home button is the way out.
         common->ShowHomeButton(true);
     }
+    // The first visits are the guided tour, until it is finished.
+    if (!MetaGameSaveData::IsPlayedTutorial())
+        if (MetaTutorialManager* tour = MetaTutorialManager::Instance()) tour->Init();
     // The shelves' price bubbles wake (hidden) after the stage has shown them.
     if (MetaStageManager* stage = MetaStageManager::Instance()) stage->UpdateGoodsShelfsAndGoodsStocks();
     if (CarWashManager* lanes = CarWashManager::Instance()) lanes->Init();
@@ -103,6 +107,14 @@ void MetaGameScene::ClickDebugButton() {
     if (AudioManager* a = AudioManager::Instance()) a->SePlay(AudioManager::SE_INDEX::BUTTON_COMMON, false, 0, 1, 1, 0);
     if (GameManager* gm = GameManager::Instance()) gm->SetState(GameManager::TITLE);
     Hide();
+}
+
+void MetaGameScene::ClickDebugSkipTutorialButton() {
+    if (MetaTutorialManager* tour = MetaTutorialManager::Instance()) tour->Finish();
+    if (MetaUIManager* ui = MetaUIManager::Instance()) {
+        ui->HideAllArrow();
+        if (ui->tutorialFadeObj) ui->tutorialFadeObj->SetActive(false);
+    }
 }
 
 void MetaGameScene::ClickDebugResetCustomerButton() {

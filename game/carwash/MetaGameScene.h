@@ -36,6 +36,8 @@ public:
     void ClickDebugAddPointButton(int _point);
     void ClickDebugButton();
     void ClickDebugResetCustomerButton();
+    // Ends the tour for good: stored as played, its arrows gone.
+    void ClickDebugSkipTutorialButton();
 
     // Counts of the screen calls, for the flow's tests and the debug overlay.
     int showCount = 0, hideCount = 0, initCount = 0;

@@ -7,6 +7,7 @@
 #include "game/carwash/MetaGoodsShelf.h"
 #include "game/carwash/MetaGoodsStock.h"
 #include "game/carwash/MetaUIManager.h"
+#include "game/carwash/MetaUpgradeManager.h"
 #include "game/carwash/MetaUpgradeGoodsShelf.h"
 #include "game/save/MetaGameParameters.h"
 #include "game/save/MetaGameSaveData.h"
@@ -43,7 +44,7 @@ void MetaStageManager::FixedUpdate() { MoveCamera(cameraSpeed); }
 void MetaStageManager::MoveCamera(float _speed) {
     eng::Camera* cam = camera.Get();
     MetaCharacter* chara = MetaCharacter::Instance();
-    if (!cam || !chara) return;
+    if (!cam || !chara || MetaUpgradeManager::IsOpen()) return;
     const float s = eng::Mathf::Clamp01(_speed);
     const eng::Vector3 target = chara->transform()->Position() + cameraOffset;
     const eng::Vector3 p = cam->transform()->Position();

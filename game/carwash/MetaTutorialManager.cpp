@@ -81,6 +81,10 @@ void MetaTutorialManager::Init() {
     } else {
         SetState(static_cast<StateType>(saved));
     }
+    // Back in the shop at the last step: it still only asks for the way home.
+    if (state == RETURN_MAIN_GAME)
+        if (MetaUIManager* ui = MetaUIManager::Instance())
+            if (ui->tutorialFadeObj) ui->tutorialFadeObj->SetActive(true);
 }
 
 void MetaTutorialManager::SetState(StateType _type) {

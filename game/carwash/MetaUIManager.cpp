@@ -233,9 +233,13 @@ void MetaUIManager::PlayConfettiEffect() {
 bool MetaUIManager::IsPlayingConfetti() const { return confettiEffect && confettiEffect->activeSelf(); }
 
 void MetaUIManager::PlaceOverStage(eng::Transform* _uiObject, const eng::Vector3& _worldPos) {
+    PlaceOverStage(_uiObject, _worldPos, nullptr);
+}
+
+void MetaUIManager::PlaceOverStage(eng::Transform* _uiObject, const eng::Vector3& _worldPos, const eng::Camera* _camera) {
     if (!_uiObject) return;
     MetaStageManager* stage = MetaStageManager::Instance();
-    const eng::Camera* shopCam = stage ? stage->camera.Get() : nullptr;
+    const eng::Camera* shopCam = _camera ? _camera : stage ? stage->camera.Get() : nullptr;
     const eng::UICamera* ui = eng::UICamera::Find();
     if (!shopCam || !ui) return;
     const eng::Vector3 screen = shopCam->WorldToScreenPoint(_worldPos);

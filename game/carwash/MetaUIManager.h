@@ -14,6 +14,10 @@
 #include "engine/ui/Sprite.h"
 #include "game/core/SingletonCustom.h"
 
+namespace eng {
+class Camera;
+}
+
 namespace game {
 
 class MetaSpeechBubble;
@@ -95,6 +99,8 @@ public:
     // Puts an interface object over a point of the shop: through the shop camera
     // to the screen, back through the interface camera, at local depth 0.
     static void PlaceOverStage(eng::Transform* _uiObject, const eng::Vector3& _worldPos);
+    // The same through `_camera` (the shop camera when null).
+    static void PlaceOverStage(eng::Transform* _uiObject, const eng::Vector3& _worldPos, const eng::Camera* _camera);
 
 protected:
     void OnEnable() override;

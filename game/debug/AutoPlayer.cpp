@@ -70,6 +70,11 @@ void AutoPlayer::Awake() {
     cpuStart_ = std::clock();
 }
 
+void AutoPlayer::OnDestroy() {
+    ReleaseTouch();
+    TouchUp();
+}
+
 int AutoPlayer::StarsEarned() const {
     int n = 0;
     for (const auto& r : records_) n += r.stars;
@@ -88,6 +93,11 @@ std::string AutoPlayer::FormatLevel(const LevelRecord& r) {
                   r.level, r.boss ? "boss" : "normal", r.stage, r.broken, r.total, r.percent, r.stars,
                   r.stars == 1 ? " " : "s", r.coinsPaid, r.coinsHeld);
     return line;
+}
+
+std::string AutoPlayer::Held() {
+    return "held " + std::to_string(GameSaveData::GetHavePoint()) +
+           (eng::Prefs::LastSaveSucceeded() ? "" : "  (not saved)");
 }
 
 void AutoPlayer::Say(const std::string& line) {

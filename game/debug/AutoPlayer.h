@@ -67,6 +67,9 @@ public:
     int CoinsEarned() const;
 
     static std::string FormatLevel(const LevelRecord& r);
+    // "held N", the balance in the store, with "  (not saved)" when the store
+    // could not write the last save: a bonus line claims only what is saved.
+    static std::string Held();
 
     // --- For the screen players -------------------------------------------------
     // Game time that runs while the game is paused too (seconds).
@@ -96,6 +99,9 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    // A player taken away lifts its finger: a touch left down would hold the
+    // next screen's input.
+    void OnDestroy() override;
 
 private:
     enum class Step { Boot, Title, Play, Result, Finished };

@@ -6,6 +6,7 @@
 #include "engine/scene/Texted.h"
 #include "engine/scene/Transform.h"
 #include "game/carwash/MetaGameScene.h"
+#include "game/carwash/MetaTutorialManager.h"
 #include "game/core/AudioManager.h"
 #include "game/core/VibrationManager.h"
 #include "game/debug/DebugManager.h"
@@ -130,7 +131,9 @@ void CommonUIManager::ClickHomeButton() {
     if (AudioManager* a = AudioManager::Instance()) a->SePlay(AudioManager::SE_INDEX::BUTTON_COMMON, false, 0, 1, 1, 0);
     if (GameManager* gm = GameManager::Instance()) gm->SetState(GameManager::TITLE);
     ShowHomeButton(false);
-    // The car-wash tutorial's return step ends here once the shop is built.
+    // The car-wash tour's last step is this way back to the main game.
+    if (MetaTutorialManager::IsStep(MetaTutorialManager::RETURN_MAIN_GAME))
+        if (MetaTutorialManager* tour = MetaTutorialManager::Instance()) tour->Finish();
     if (MetaGameScene* shop = MetaGameScene::Instance()) shop->Hide();
 }
 

@@ -31,6 +31,8 @@ void TitleScene::Awake() {
         eng::Prefs::SetInt(PREF_OPEN_PROFILE, 1);
         eng::Prefs::Save();
     }
+    // The title's profile control shows the saved flag and name from the start.
+    if (profileObj) profileObj->Refresh();
     int variant = 0;
     if (Veltrano* v = eng::FindObjectOfType<Veltrano>()) {
         const int t = v->GetTestType();
@@ -79,8 +81,25 @@ void TitleScene::ClickTapToStart() {
     ClickPlayButton();
 }
 
+void TitleScene::ClickProfileButton() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->SePlay(AudioManager::SE_INDEX::BUTTON_COMMON);
+    profileFromControl_ = true;
+    SetProfileRootActive(true);
+}
+
+void TitleScene::ClickProfileCloseButton() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->SePlay(AudioManager::SE_INDEX::BUTTON_COMMON);
+    profileFromControl_ = false;
+    SetProfileRootActive(false);
+}
+
 void TitleScene::ClickProfileOKButton() {
     if (profileObj && profileObj->IsBlankSpace()) return;
+    if (profileFromControl_) {
+        // Everything is saved as it changes: OK only closes the panel.
+        ClickProfileCloseButton();
+        return;
+    }
     if (AudioManager* audio = AudioManager::Instance()) audio->SePlay(AudioManager::SE_INDEX::BUTTON_COMMON);
     eng::Prefs::Transaction profile;
     SetProfileRootActive(false);

@@ -35,6 +35,11 @@ public:
     // prompt is up.
     void ClickTapToStart();
     void ClickProfileOKButton();
+    // The title's profile control opens the panel at any time, and its close
+    // control (or OK, once a name is given) closes it again.
+    void ClickProfileButton();
+    void ClickProfileCloseButton();
+    bool IsProfileOpen() const { return IsProfileShown(); }
     // Debug-only (the debug menu of a --debug run): the next A/B test variant,
     // named in a dialog; and every stored value deleted, a dialog, then the game
     // quits.
@@ -50,6 +55,8 @@ private:
     void StartPlay();
     static void GiveRandomCountry();
     bool shown_ = false;
+    // The panel was opened by the profile control, not by the first-run prompt.
+    bool profileFromControl_ = false;
 };
 
 }  // namespace game

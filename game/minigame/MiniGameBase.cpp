@@ -106,6 +106,23 @@ int MiniGameBase::Remaining() const {
     return n;
 }
 
+MiniGameObjectBase* MiniGameBase::NearestObject(eng::Vector2 at, float reach,
+                                                const std::function<bool(const MiniGameObjectBase&)>& usable) const {
+    MiniGameObjectBase* best = nullptr;
+    float bestD = reach;
+    for (const auto& o : objectList) {
+        MiniGameObjectBase* obj = o.Get();
+        if (!obj || obj->IsDone() || (usable && !usable(*obj))) continue;
+        const eng::Vector3 p = obj->transform()->LocalPosition();
+        const float d = glm::length(eng::Vector2(p.x, p.z) - at);
+        if (d < bestD) {
+            bestD = d;
+            best = obj;
+        }
+    }
+    return best;
+}
+
 void MiniGameBase::CountDone(MiniGameObjectBase* object, const eng::Vector3& at) {
     if (!object || object->IsDone()) return;
     object->MarkDone();

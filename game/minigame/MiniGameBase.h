@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -62,6 +63,11 @@ public:
     bool IsPlaying() const;
     // Objects still to be dealt with.
     int Remaining() const;
+    // The object not yet dealt with whose spot on the field lies nearest `at`
+    // and within `reach`, or null; `usable`, when given, passes over the ones
+    // that cannot be taken now.
+    MiniGameObjectBase* NearestObject(eng::Vector2 at, float reach,
+                                      const std::function<bool(const MiniGameObjectBase&)>& usable = {}) const;
     // An object has been dealt with by the type's rules: it is marked done,
     // the burst and the sound mark the spot (field units) and the score grows.
     void CountDone(MiniGameObjectBase* object, const eng::Vector3& at);

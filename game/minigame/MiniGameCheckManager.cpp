@@ -9,8 +9,11 @@
 #include "game/flow/AdManager.h"
 #include "game/flow/CommonUIManager.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/TitleScene.h"
 #include "game/minigame/MiniGameSchedule.h"
 #include "game/minigame/MiniGameScene.h"
+#include "game/rewards/DailyBonus.h"
+#include "game/rewards/LoginBonus.h"
 #include "game/stage/MainScene.h"
 
 namespace game {
@@ -134,7 +137,10 @@ bool MiniGameCheckManager::TitleIsClear() {
     if (!gm || gm->CurrentState() != GameManager::TITLE) return false;
     MainScene* main = MainScene::Instance();
     if (!main || !main->titleObj || !main->titleObj->activeInHierarchy()) return false;
-    if (main->dailyBonus && main->dailyBonus->activeInHierarchy()) return false;
+    // The title's own windows: the daily gift, the login bonus, the profile.
+    if (main->dailyBonus && main->dailyBonus->GetShowFlg()) return false;
+    if (LoginBonus* login = eng::FindObjectOfType<LoginBonus>(); login && login->IsShow()) return false;
+    if (TitleScene* title = eng::FindObjectOfType<TitleScene>(); title && title->IsProfileOpen()) return false;
     SceneManager* sm = SceneManager::Instance();
     // The content scene's own layer is always there; anything above it is a
     // window or dialog in front of the title.

@@ -20,6 +20,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/TitleScene.h"
 #include "game/flow/Veltrano.h"
+#include "game/rewards/DailyBonus.h"
 #include "game/stage/BGListManager.h"
 #include "game/stage/ControllerManager.h"
 #include "game/stage/RankStars.h"
@@ -370,7 +371,7 @@ bool MainScene::IsCanPlayWaterEffect() const {
         if (on(retryButton.Get()) || on(continueButton.Get())) return false;
     }
     if (common && common->IsOpenOptionDialog()) return false;
-    if (dailyBonus && dailyBonus->activeInHierarchy()) return false;
+    if (dailyBonus && dailyBonus->GetShowFlg()) return false;
     if (miniGameCheck && miniGameCheck->activeInHierarchy()) return false;
     return true;
 }
@@ -423,8 +424,8 @@ void MainScene::ClickShopButton() {
 
 void MainScene::ClickDailyBonusButton() {
     PlaySe(AudioManager::SE_INDEX::BUTTON_COMMON);
-    if (eng::GameObject* window = dailyBonus.Get())
-        window->SetActive(true);
+    if (DailyBonus* window = dailyBonus.Get())
+        window->Show();
     else
         eng::Log::Warning("MainScene: the daily bonus window is not in this build");
 }

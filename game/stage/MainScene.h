@@ -22,6 +22,8 @@
 
 namespace game {
 
+class DailyBonus;
+
 class MainScene : public SingletonCustom<MainScene> {
 public:
     enum ClearType : int { PER_80 = 0, PER_90 = 1, PER_100 = 2, NONE = 3 };
@@ -47,9 +49,9 @@ public:
     std::vector<eng::Ref<eng::Component>> upgradePointText, upgradePointLevel;
     std::vector<eng::Ref<eng::ParticleSystem>> upgradeEffect;
     std::vector<eng::Ref<eng::GameObject>> upgradeCoinObjects, upgradeButtonFade, upgradeExclamation;
-    // The roots of the daily bonus window and the mini-game check window: while
+    // The daily bonus window, and the root of the mini-game check window: while
     // either is shown a touch starts no stroke.
-    eng::Ref<eng::GameObject> dailyBonus;
+    eng::Ref<DailyBonus> dailyBonus;
     eng::Ref<eng::GameObject> miniGameCheck;
     // Where the level's backdrop is shown (the catalogue builds each backdrop once).
     eng::Ref<eng::Transform> backGround;

@@ -14,6 +14,9 @@
 #include "game/flow/CommonUIManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Veltrano.h"
+#include "game/rewards/GiftBoxManager.h"
+#include "game/rewards/RewardTreasureManager.h"
+#include "game/rewards/Roulette.h"
 #include "game/save/GameSaveData.h"
 #include "game/save/MetaGameSaveData.h"
 #include "game/stage/MainScene.h"
@@ -95,7 +98,7 @@ void ResultManager::Show() {
 
     SetActive(nextButton, false);
     SetActive(retryButton, false);
-    SetActive(roulette, false);
+    if (Roulette* wheel = roulette.Get()) wheel->gameObject()->SetActive(false);
     SetActive(doubleCoinsButton, false);
     SetActive(noThanksButton, false);
     clickDoubleCoinsButtonFlg = false;
@@ -180,8 +183,24 @@ void ResultManager::Hide() {
 
 void ResultManager::ClickNextButton() {
     PlaySe(AudioManager::SE_INDEX::BUTTON_COMMON);
-    if (GameManager* gm = GameManager::Instance()) gm->SetState(GameManager::TITLE);
     Hide();
+    // The level has advanced already: the due check counts it, and the gift
+    // boxes, when due, come before the treasure gauge.
+    GiftBoxManager* gifts = eng::FindObjectOfType<GiftBoxManager>();
+    if (gifts && GiftBoxManager::CheckGiftBox()) {
+        gifts->onLeave = [] { ShowTreasure(); };
+        gifts->Show();
+        return;
+    }
+    ShowTreasure();
+}
+
+void ResultManager::ShowTreasure() {
+    if (RewardTreasureManager* treasure = eng::FindObjectOfType<RewardTreasureManager>()) {
+        treasure->Show();
+        return;
+    }
+    if (GameManager* gm = GameManager::Instance()) gm->SetState(GameManager::TITLE);
 }
 
 void ResultManager::ClickRetryButton() {
@@ -195,6 +214,7 @@ void ResultManager::ClickDoubleCoinsButton() {
     if (clickDoubleCoinsButtonFlg || !ads || !ads->IsRewardedVideoAvailable()) return;
     clickDoubleCoinsButtonFlg = true;
     PlaySe(AudioManager::SE_INDEX::BUTTON_COMMON);
+    if (Roulette* wheel = roulette.Get()) wheel->Stop();
     const eng::Ref<ResultManager> self = this;
     eng::Tween::DelayedCall(1.0f, [self] {
         AdManager* a = AdManager::Instance();
@@ -209,12 +229,15 @@ void ResultManager::CompleteDoubleCoinsRewardedVideo(bool _success) {
     if (!_success) return;
     eng::Prefs::Transaction reward;
     SetActive(nextButton, true);
-    SetActive(roulette, false);
+    if (Roulette* wheel = roulette.Get()) wheel->gameObject()->SetActive(false);
     SetActive(doubleCoinsButton, false);
     SetActive(noThanksButton, false);
-    GameSaveData::SetPrevHavePoint(GameSaveData::GetHavePoint(), true);
-    const int m = rouletteMultiplier;
-    GameSaveData::AddHavePoint(getPointNum * m - getPointNum, true);
+    const int m = roulette ? roulette->CheckResult() : 2;
+    {
+        eng::Prefs::Transaction doubled;
+        GameSaveData::SetPrevHavePoint(GameSaveData::GetHavePoint(), true);
+        GameSaveData::AddHavePoint(getPointNum * m - getPointNum, true);
+    }
     if (ResultCoin* coins = resultCoin.Get()) coins->Show(false);
     eng::Tween::DelayedCall(0.7f, [] {
         if (CommonUIManager* common = CommonUIManager::Instance()) common->PlayAddPointAnim();

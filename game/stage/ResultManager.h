@@ -15,6 +15,7 @@
 namespace game {
 
 class ResultCoin;
+class Roulette;
 
 class ResultManager : public SingletonCustom<ResultManager> {
 public:
@@ -34,9 +35,8 @@ public:
     eng::Ref<eng::GameObject> confettiEffect;
     std::vector<eng::Ref<eng::ParticleSystem>> confettiEffectList;
     eng::Ref<ResultCoin> resultCoin;
-    // The multiplier wheel of the double-coins offer, and the multiplier it stopped on.
-    eng::Ref<eng::GameObject> roulette;
-    int rouletteMultiplier = 2;
+    // The multiplier wheel of the double-coins offer.
+    eng::Ref<Roulette> roulette;
     eng::Ref<eng::ParticleSystem> sparkleEffect;
     eng::Ref<eng::GameObject> pointAnchor;
     std::vector<eng::Ref<eng::Sprite>> starSprites;
@@ -58,6 +58,8 @@ public:
 
     void Show();
     void Hide();
+    // Leaves for the bonuses that follow a cleared level: the gift boxes when
+    // they are due, then the treasure gauge, which returns to the title.
     void ClickNextButton();
     void ClickRetryButton();
     void ClickDoubleCoinsButton();
@@ -68,6 +70,7 @@ protected:
 
 private:
     void PlayStar(int k);
+    static void ShowTreasure();
     void HideRecordedObjects();
 };
 

@@ -2,6 +2,7 @@
 
 #include "content/GameContent.h"
 #include "engine/input/InputScript.h"
+#include "engine/prefs/SettingsStore.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -29,6 +30,8 @@ void CarWashTest::Boot(const std::function<void()>& save) {
     o.inMemoryStore = false;
     o.dataDir = dir.path();
     app = std::make_unique<eng::Application>(o);
+    // The shop's guided tour only where a test asks for it.
+    if (!withTour) eng::Prefs::SetInt("IS_PLAY_META_TUTORIAL", 1);
     if (save) save();
     content::RegisterGameContent();
     ASSERT_TRUE(app->Boot(content::kBootScene));

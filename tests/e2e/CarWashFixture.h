@@ -23,7 +23,8 @@ protected:
     void TearDown() override;
 
     // A fresh game on a store in a temp folder; `save` writes what the player
-    // comes back with before the game starts.
+    // comes back with before the game starts. The shop's tour counts as done
+    // unless `withTour` is set.
     void Boot(const std::function<void()>& save = {});
     // From the title through the car control, as a player goes in.
     void EnterShop();
@@ -50,6 +51,7 @@ protected:
     TempDir dir;
     int finger = 300;
     bool stickHeld = false;
+    bool withTour = false;
 };
 
 }  // namespace testing_support

@@ -70,17 +70,21 @@ TEST_F(CarWashDay, AFreshShopsDayIsFiveCarsAtAHundredEach) {
         },
         400));
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.front().rfind("carwash: day 1, 5 cars washed, 0 baskets, +500 meta points, held 500 in ", 0), 0u) << lines.front();
+    // After the day the shop player buys the cheapest upgrade it can pay for: wash speed, 100 meta points.
+    EXPECT_EQ(lines.front().rfind("carwash: day 1, 5 cars washed, 0 baskets, +500 meta points, bought wash speed 1, held 400 in ", 0),
+              0u)
+        << lines.front();
     EXPECT_TRUE(confetti);
     EXPECT_TRUE(noCar);
     EXPECT_EQ(MetaGameSaveData::GetNumberOfRemainingCustomers(), 0);
-    EXPECT_EQ(MetaGameSaveData::GetHaveMetaPoint(), 500);
+    EXPECT_EQ(MetaGameSaveData::GetHaveMetaPoint(), 400);
     EXPECT_EQ(MetaGameSaveData::GetPrevHaveMetaPoint(), 400);
+    EXPECT_EQ(MetaGameSaveData::GetCarWashSpeedLevel(), 1);
     EXPECT_EQ(chara->PaymentCount(), 5);
     // The store agrees after a restart; another visit the same day brings no car.
     Boot();
     EnterShop();
-    EXPECT_EQ(MetaGameSaveData::GetHaveMetaPoint(), 500);
+    EXPECT_EQ(MetaGameSaveData::GetHaveMetaPoint(), 400);
     EXPECT_EQ(CarWashManager::Instance()->createCarNum, 0);
     Seconds(3);
     EXPECT_TRUE(CarWashManager::Instance()->carList.empty());
@@ -96,6 +100,8 @@ TEST_F(CarWashDay, AWashPaysByItsQualityAndTheMetaPointsStopAtTheCap) {
         lines.clear();
         Boot([c] {
             eng::Prefs::SetInt("UPGRADE_CAR_WASH_QUALITY_LEVEL", c.quality);
+            // Wash speed at its top: without coins the shop player then has nothing to buy.
+            eng::Prefs::SetInt("UPGRADE_CAR_WASH_SPEED_LEVEL", 8);
             eng::Prefs::SetInt("HAVE_META_POINT", c.start);
             eng::Prefs::SetInt("NUMBER_OF_REMAINING_CUSTOMERS", 1);
             // Nothing left that meta points alone could buy.

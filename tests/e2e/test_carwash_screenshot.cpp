@@ -12,9 +12,16 @@
 #include "game/carwash/CarWashCar.h"
 #include "game/carwash/CarWashManager.h"
 #include "game/carwash/CarWasher.h"
+#include "game/carwash/MetaCharacter.h"
 #include "game/carwash/MetaCustomerManager.h"
+#include "game/carwash/MetaEdgeOfScreen.h"
+#include "game/carwash/MetaEmployee.h"
+#include "game/carwash/MetaEmployeeManager.h"
 #include "game/carwash/MetaStageManager.h"
+#include "game/carwash/MetaTutorialManager.h"
 #include "game/carwash/MetaUIManager.h"
+#include "game/carwash/MetaUpgradeManager.h"
+#include "game/carwash/ProgressBar.h"
 #include "game/debug/AutoPlayer.h"
 #include "game/flow/GameManager.h"
 #include "game/save/MetaGameSaveData.h"
@@ -83,6 +90,7 @@ CarWashCar* CarInLane(int lane) {
 
 TEST_F(CarWashScreenshotTest, ThreeLanesAFoamingWasherTheRegistersLineAndTheDaysConfetti) {
     BootToTitle();
+    Prefs::SetInt("IS_PLAY_META_TUTORIAL", 1);
     Prefs::SetInt("UPGRADE_NUMBER_OF_CARS_LEVEL", 6);
     EnterShop();
     CarWashManager* lanes = CarWashManager::Instance();
@@ -143,4 +151,67 @@ TEST_F(CarWashScreenshotTest, ThreeLanesAFoamingWasherTheRegistersLineAndTheDays
     // Paper all over the walkway's lower left, where nothing else is bright.
     EXPECT_GT(party.SharePx({0, party.h * 0.15f, party.w * 0.25f, party.h * 0.2f}, OffThePaving), 0.15f);
     EXPECT_EQ(MetaGameSaveData::GetNumberOfRemainingCustomers(), 0);
+}
+
+namespace {
+bool Uniform(const Color& c) { return c.g > 0.45f && c.g > c.r + 0.2f && c.g > c.b + 0.15f; }
+bool Cream(const Color& c) { return c.r > 0.9f && c.g > 0.85f && c.b > 0.7f; }
+}  // namespace
+
+TEST_F(CarWashScreenshotTest, AFullShopWithItsStaffAndTheUpgradeDialog) {
+    BootToTitle();
+    Prefs::SetInt("IS_PLAY_META_TUTORIAL", 1);
+    Prefs::SetInt("UPGRADE_NUMBER_OF_CARS_LEVEL", 6);
+    Prefs::SetInt("UPGRADE_EMPLOYMENT_LEVEL", 4);
+    Prefs::SetInt("UPGRADE_NUMBER_OF_GOODS_SHELFS", 4);
+    Prefs::SetInt("HAVE_META_POINT", 4200);
+    EnterShop();
+    // The staff at work while the goods customers stroll.
+    ASSERT_TRUE(app->RunUntil([] { return MetaCustomerManager::Instance()->waitingCustomerList.size() >= 5; }, 60 * 10));
+    Frames(60 * 8);
+    Camera* cam = MetaStageManager::Instance()->camera.Get();
+    const float size = cam->orthographicSize;
+    cam->orthographicSize = 16;
+    Frames(1);
+    const Shot staff = Render("carwash_staff.png");
+    for (auto& e : MetaEmployeeManager::Instance()->carWashButtonPressors)
+        EXPECT_GT(Around(staff, e->transform()->Position() + Vector3(0, 0.9f, 0), 4, Uniform), 0.3f);
+    cam->orthographicSize = size;
+
+    MetaUpgradeManager* dialog = MetaUpgradeManager::Instance();
+    dialog->Show();
+    Frames(2);
+    const Shot window = Render("carwash_upgrade_dialog.png");
+    // The rows' cream backs down the middle of the screen.
+    const Vector3 row = UICamera::Find()->camera()->WorldToScreenPoint(
+        dialog->rows[MetaUpgradeManager::NUMBER_OF_CARS].bar->transform()->Position() + Vector3(-160, 60, 0));
+    EXPECT_GT(window.SharePx({row.x - 6, row.y - 6, 12, 12}, Cream), 0.5f);
+}
+
+namespace {
+bool ArrowOrange(const Color& c) { return c.r > 0.85f && c.g > 0.35f && c.g < 0.75f && c.b < 0.35f; }
+}  // namespace
+
+TEST_F(CarWashScreenshotTest, TheTourOpensWithItsArrowsAndAnEdgePointerCallsFromOffScreen) {
+    BootToTitle();
+    EnterShop();
+    Frames(60);
+    ASSERT_TRUE(MetaTutorialManager::IsStep(MetaTutorialManager::CAR_WASH_BUTTON_0));
+    const Shot first = Render("carwash_tutorial.png");
+    MetaUIManager* ui = MetaUIManager::Instance();
+    ASSERT_TRUE(ui->IsShowArrow(MetaUIManager::ARROW_CAR_WASH_BUTTON_0));
+    // The bobbing guide arrow over the first button, and the character's own arrow on the floor.
+    const Vector3 arrow = ui->arrowObjects[MetaUIManager::ARROW_CAR_WASH_BUTTON_0]->transform()->GetChild(0)->GetChild(0)->Position();
+    const Vector3 arrowPx = UICamera::Find()->camera()->WorldToScreenPoint(arrow + Vector3(0, 30, 0));
+    EXPECT_GT(first.SharePx({arrowPx.x - 8, arrowPx.y - 8, 16, 16}, OffThePaving), 0.5f);
+    MetaCharacter* chara = MetaCharacter::Instance();
+    ASSERT_TRUE(chara->IsShowTutorialArrow());
+    EXPECT_GT(Around(first, chara->tutorialArrow->GetChild(0)->Position(), 3, ArrowOrange), 0.3f);
+
+    // The empty first shelf calls from the goods shop off to the west: its pointer on the left edge.
+    MetaEdgeOfScreen* edge = FindObjectOfType<MetaEdgeOfScreen>();
+    ASSERT_TRUE(edge->IsShowIcon(MetaUIManager::SIGN_GOODS_SHELF_0));
+    const Vector3 icon = UICamera::Find()->camera()->WorldToScreenPoint(edge->iconList[MetaUIManager::SIGN_GOODS_SHELF_0]->transform()->Position());
+    EXPECT_LT(icon.x, first.w * 0.15f);
+    EXPECT_GT(first.SharePx({icon.x - 6, icon.y - 6, 12, 12}, OffThePaving), 0.5f);
 }

@@ -116,6 +116,7 @@ TEST_F(DressingScreenshotTest, TheFirstLevelShowsTheHintUntilTheFirstTap) {
 
 TEST_F(DressingScreenshotTest, ABossLevelHasSwayingSpotlightsOverItsTurntable) {
     game::GameSaveData::SetHighLevel(5, false);
+    game::GameSaveData::SetPlayMiniGameLevel(5);  // no mini-game offer in the way
     BootToTitle();
     Player(1);
     ASSERT_TRUE(app->RunUntil([] { return State() == game::GameManager::MAIN; }, 600));

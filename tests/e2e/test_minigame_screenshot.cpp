@@ -77,7 +77,10 @@ TEST_F(MiniGameScreenshotTest, EveryTypeInTheMiddleOfARun) {
         EXPECT_GT(Changed(mid, start, {60, 250, 630, 800}), 0.01f);
         // The start prompt is gone once the run is under way.
         EXPECT_FALSE(scene->startSprite->activeInHierarchy());
+        // The player is gone before the title is back: on the title it would
+        // open the daily gift or the profile, which would stay over the next field.
         for (auto* p : World::Current()->FindObjectsOfType<game::AutoPlayer>()) Destroy(p->gameObject());
+        Frames(1);
         scene->BackToTitle();
         Frames(2);
     }

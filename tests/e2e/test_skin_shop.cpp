@@ -5,6 +5,8 @@
 // purchases.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <map>
 #include <string>
@@ -400,6 +402,8 @@ TEST_F(ShopE2E, AutoplayBuysTheCheapestItemOnSaleThroughTouchesAndTheStoreAgrees
     // Crushers 1 to 7 and backgrounds 1 to 4 are owned: the cheapest on sale is
     // crusher 8, in the fifth column, out of view until the list is dragged.
     Boot([] {
+        // Today's daily gift is taken, so only the level and the shop move the coins.
+        eng::Prefs::SetString("PREF_NEXT_PRESENT_DAY_TIME", "2999/01/01 00:00:00");
         for (int n = 1; n <= 7; ++n) GameSaveData::SetUnlockCrusher(n, false);
         for (int n = 1; n <= 4; ++n) GameSaveData::SetUnlockBG(n, false);
         GameSaveData::SetHavePoint(3500, true);
@@ -414,8 +418,11 @@ TEST_F(ShopE2E, AutoplayBuysTheCheapestItemOnSaleThroughTouchesAndTheStoreAgrees
     ASSERT_FALSE(player->Failed()) << (lines.empty() ? "" : lines.back());
     ASSERT_EQ(player->Records().size(), 1u);
     const int held = player->Records()[0].coinsHeld - 3500;
-    ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines[1], "skinshop: bought crusher 8 for 3500 coins, held " + std::to_string(held));
+    // Among the lines of the screens the run passed through (the profile, the treasure).
+    const auto bought = std::find_if(lines.begin(), lines.end(),
+                                     [](const std::string& l) { return l.rfind("skinshop:", 0) == 0; });
+    ASSERT_NE(bought, lines.end());
+    EXPECT_EQ(*bought, "skinshop: bought crusher 8 for 3500 coins, held " + std::to_string(held));
     EXPECT_TRUE(GameSaveData::IsUnlockCrusher(8));
     EXPECT_EQ(GameSaveData::GetSelectCrusherNo(), 8);
     EXPECT_EQ(GameSaveData::GetHavePoint(), held);

@@ -83,7 +83,12 @@ protected:
     // A fresh application on the temp folder's store; `save` writes the saved
     // state the player comes back with.
     void Boot(const std::function<void()>& save = {}) {
-        testing_support::BootGameToTitle(app, dir.path(), save);
+        // Today's daily gift is taken: the autoplayer would otherwise claim it
+        // first, and leaving the gift window prepares the level again.
+        testing_support::BootGameToTitle(app, dir.path(), [save] {
+            eng::Prefs::SetString("PREF_NEXT_PRESENT_DAY_TIME", "2999/01/01 00:00:00");
+            if (save) save();
+        });
         if (::testing::Test::HasFatalFailure()) return;
         main = MainScene::Instance();
         ASSERT_NE(main, nullptr);
@@ -205,7 +210,8 @@ TEST_F(StageE2E, ALevelPlayedByTapsPaysTheCoinsAndStarsItEarned) {
     Seconds(0.8f);  // the coins have spread out
     EXPECT_EQ(result->resultCoin->ShownCount(), 10);
     Tap(result->nextButton.Get());
-    Seconds(0.5f);
+    // The treasure gauge comes between; unfilled, it returns to the title by itself.
+    Seconds(2.6f);
     EXPECT_EQ(GameManager::Instance()->CurrentState(), GameManager::TITLE);
     EXPECT_EQ(TextOf(main->levelText), "Level 3");
 
@@ -323,8 +329,17 @@ TEST_F(StageE2E, AResultTheDiskRefusesIsToldAndLandsWithTheNextSave) {
     };
     recorder->failSaves = true;
     PlayOut(Player(1));
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_NE(lines[0].find("(not saved)"), std::string::npos) << lines[0];
+    // The level's line and the summary; the profile and the treasure speak too,
+    // and claim no save either.
+    std::vector<std::string> levelLines;
+    for (const std::string& line : lines) {
+        if (line.rfind("level ", 0) == 0) levelLines.push_back(line);
+        if (line.rfind("treasure: ", 0) == 0) {
+            EXPECT_NE(line.find("(not saved)"), std::string::npos) << line;
+        }
+    }
+    ASSERT_EQ(levelLines.size(), 1u);
+    EXPECT_NE(levelLines[0].find("(not saved)"), std::string::npos) << levelLines[0];
     EXPECT_EQ(toastText(), SaveNotice::FAILED_TEXT);
     EXPECT_EQ(GameSaveData::GetHighLevel(), 2) << "the game plays on with what it holds";
     EXPECT_EQ(onDisk("PREF_HIGH_LEVEL"), -1);

@@ -19,8 +19,11 @@
 #include "game/carwash/MetaGoodsStock.h"
 #include "game/carwash/MetaRegister.h"
 #include "game/carwash/MetaStageManager.h"
+#include "game/carwash/MetaTutorialManager.h"
 #include "game/carwash/MetaUIManager.h"
+#include "game/carwash/MetaUpgradeArea.h"
 #include "game/carwash/MetaUpgradeGoodsShelf.h"
+#include "game/carwash/MetaUpgradeManager.h"
 #include "game/debug/AutoPlayer.h"
 #include "game/flow/CommonUIManager.h"
 #include "game/flow/GameManager.h"
@@ -77,6 +80,23 @@ eng::Transform* StockZone(int k) {
     return stage ? ZoneOf(stage->GoodsStock(k), "MetaGoodsStock_" + std::to_string(k)) : nullptr;
 }
 
+const char* const kRowNames[MetaUpgradeManager::ROW_NUM] = {"wash speed", "number of cars", "wash quality", "employment"};
+
+// The upgrade the balances cover at the lowest price (meta points and coins
+// together), or -1.
+int CheapestUpgrade() {
+    int best = -1;
+    long long bestPrice = 0;
+    for (int r = 0; r < MetaUpgradeManager::ROW_NUM; ++r) {
+        const auto row = static_cast<MetaUpgradeManager::RowType>(r);
+        if (!MetaUpgradeManager::CanBuy(row)) continue;
+        const auto price = MetaUpgradeManager::Price(row, MetaUpgradeManager::Level(row));
+        const long long sum = static_cast<long long>(price[0]) + price[1];
+        if (best < 0 || sum < bestPrice) best = r, bestPrice = sum;
+    }
+    return best;
+}
+
 // The goods in the character's arms (the first item's number), or -1.
 int CarriedGoods(const MetaCharacter& chara) {
     for (const auto& g : chara.carryGoodsObjList)
@@ -110,6 +130,10 @@ void MetaGameAutoPlay::Begin() {
     fetching_ = -1;
     shelvesStart_ = MetaGameSaveData::GetNumberOfGoodsShelfs();
     bought_.clear();
+    upgradeRow_ = -1;
+    upgradeDone_ = false;
+    spent_ = 0;
+    tourAtStart_ = MetaGameSaveData::IsPlayedTutorial() ? -1 : MetaGameSaveData::GetTutorialState();
 }
 
 eng::Transform* MetaGameAutoPlay::GoodsTarget() {
@@ -125,7 +149,11 @@ eng::Transform* MetaGameAutoPlay::GoodsTarget() {
     // With goods in the arms, onto their shelf first: nothing else can be done carrying.
     if (chara->IsCarryGoods()) return ShelfZone(CarriedGoods(*chara));
     if (ui->IsShowSign(MetaUIManager::SIGN_GOODS_REGISTER)) return GoodsRegisterZone();
+    // The tour opens the first stock only after its car-wash payment.
+    const MetaTutorialManager* tour = MetaTutorialManager::IsPlaying() ? MetaTutorialManager::Instance() : nullptr;
+    const bool firstStockShut = tour && tour->GetState() < MetaTutorialManager::TAKE_GOODS;
     for (int k = 0; k < static_cast<int>(stage->goodsShelfs.size()); ++k) {
+        if (k == 0 && firstStockShut) continue;
         const MetaGoodsShelf* shelf = stage->GoodsShelf(k);
         if (!shelf || !shelf->gameObject()->activeInHierarchy() ||
             !ui->IsShowSign(static_cast<MetaUIManager::SignType>(MetaUIManager::SIGN_GOODS_SHELF_0 + k)))
@@ -213,11 +241,20 @@ void MetaGameAutoPlay::Finish(AutoPlayer& player, const std::string& why) {
     const int meta = MetaGameSaveData::GetHaveMetaPoint();
     const int washed = customersStart_ - MetaGameSaveData::GetNumberOfRemainingCustomers();
     const int baskets = chara ? chara->GoodsPaymentCount() : 0;
-    for (int n = shelvesStart_ + 1; n <= MetaGameSaveData::GetNumberOfGoodsShelfs(); ++n)
-        bought_ += ", bought shelf " + std::to_string(n);
+    std::string shelves;
+    for (int n = shelvesStart_ + 1; n <= MetaGameSaveData::GetNumberOfGoodsShelfs(); ++n) {
+        shelves += ", bought shelf " + std::to_string(n);
+        spent_ += MetaGameParameters::GOODS_SHELF_PRICE[n - 1];
+    }
+    // What the visit earned: the balance's change with the purchases added back.
+    const int earned = meta - metaStart_ + spent_;
+    if (tourAtStart_ >= 0) {
+        const int reached = MetaGameSaveData::GetTutorialState();
+        bought_ += ", tutorial step " + std::to_string(tourAtStart_) + " to " + std::to_string(reached);
+    }
     char line[300];
     std::snprintf(line, sizeof line, "carwash: day %d, %d car%s washed, %d basket%s, %+d meta points%s, held %d in %.1f s%s%s",
-                  day_, washed, washed == 1 ? "" : "s", baskets, baskets == 1 ? "" : "s", meta - metaStart_, bought_.c_str(),
+                  day_, washed, washed == 1 ? "" : "s", baskets, baskets == 1 ? "" : "s", earned, (shelves + bought_).c_str(),
                   meta, AutoPlayer::Now() - start_, why.empty() ? "" : ", ", why.c_str());
     player.Say(line);
     phase_ = Phase::Leave;
@@ -238,7 +275,24 @@ void MetaGameAutoPlay::Play(AutoPlayer& player) {
     }
     const MetaCharacter* chara = MetaCharacter::Instance();
     const MetaCustomerManager* customers = MetaCustomerManager::Instance();
+    const MetaTutorialManager* tour = MetaTutorialManager::IsPlaying() ? MetaTutorialManager::Instance() : nullptr;
+    const int step = tour ? tour->GetState() : -1;
+    if (step == MetaTutorialManager::RETURN_MAIN_GAME) {
+        // The tour's last step dims the shop: only the way home is left.
+        const MetaUIManager* ui = MetaUIManager::Instance();
+        if (ui && ui->tutorialFadeObj && ui->tutorialFadeObj->activeSelf()) {
+            Finish(player, "");
+            return;
+        }
+    }
     if (phase_ == Phase::Work) {
+        // The tour always has a next job for the player, cars or not.
+        if (step >= 0 && step < MetaTutorialManager::WAITING_CLEAR) lastCarWork_ = now;
+        const MetaUpgradeManager* dialog = MetaUpgradeManager::Instance();
+        if (step == MetaTutorialManager::UPGRADE || (dialog && dialog->IsOpenDialog())) {
+            if (!Upgrade(player, now)) player.TouchUp();
+            return;
+        }
         if (MetaGameSaveData::GetNumberOfRemainingCustomers() <= 0) {
             phase_ = Phase::Settle;
             phaseStart_ = now;
@@ -279,12 +333,59 @@ void MetaGameAutoPlay::Play(AutoPlayer& player) {
         phaseStart_ = now;
         return;
     }
-    // Buying what the day's takings afford, then home.
-    if (eng::Transform* pad = ShelfToBuy(); pad && now - phaseStart_ < kBuyLimit) {
-        WalkToward(player, pad->Position());
+    if (phase_ == Phase::Buy) {
+        // Buying what the day's takings afford: the next shelf first, then an upgrade.
+        if (eng::Transform* pad = ShelfToBuy(); pad && now - phaseStart_ < kBuyLimit) {
+            WalkToward(player, pad->Position());
+            return;
+        }
+        phase_ = Phase::Upgrade;
+        phaseStart_ = now;
+        player.TouchUp();
         return;
     }
+    if (now - phaseStart_ < kBuyLimit && Upgrade(player, now)) return;
     Finish(player, "");
+}
+
+bool MetaGameAutoPlay::Upgrade(AutoPlayer& player, double) {
+    MetaUpgradeManager* dialog = MetaUpgradeManager::Instance();
+    const MetaStageManager* stage = Stage();
+    if (!dialog || !stage) return false;
+    if (!dialog->IsOpenDialog()) {
+        if (upgradeDone_ || CheapestUpgrade() < 0) return false;
+        WalkToward(player, ZoneOf(stage->upgradeArea.Get(), "MetaUpgrade")->Position());
+        return true;
+    }
+    if (player.Touching()) {
+        player.TouchUp();
+        return true;
+    }
+    if (dialog->IsShowing() || !dialog->tempHideObj || !dialog->tempHideObj->activeSelf()) return true;
+    if (upgradeRow_ < 0 && !upgradeDone_) {
+        upgradeRow_ = CheapestUpgrade();
+        if (upgradeRow_ < 0) {
+            upgradeDone_ = true;
+            return true;
+        }
+        upgradeFrom_ = MetaUpgradeManager::Level(static_cast<MetaUpgradeManager::RowType>(upgradeRow_));
+        player.Tap(dialog->rows[upgradeRow_].button.Get());
+        return true;
+    }
+    if (upgradeRow_ >= 0) {
+        const int level = MetaUpgradeManager::Level(static_cast<MetaUpgradeManager::RowType>(upgradeRow_));
+        // The click comes a moment after the finger lifts.
+        if (level == upgradeFrom_) return true;
+        bought_ += std::string(", bought ") + kRowNames[upgradeRow_] + " " + std::to_string(level);
+        spent_ += MetaUpgradeManager::Price(static_cast<MetaUpgradeManager::RowType>(upgradeRow_), upgradeFrom_)[0];
+        upgradeRow_ = -1;
+        upgradeDone_ = true;
+        return true;
+    }
+    // Bought and shown: close the dialog (the tutorial's dialog has no way out
+    // but its upgrade, and that moved it on).
+    player.Tap(dialog->closeButton.Get());
+    return true;
 }
 
 }  // namespace game

@@ -5,9 +5,10 @@
 // sign calls (a stack from its stock, then onto the shelf), takes the goods
 // payments, and waits near the next washer a car is heading for. Once the
 // day's customers are all served it takes the goods payments still queued,
-// buys the next shelf when it has the meta points, and presses home. One line
-// per visit, its figures read from the store:
-//   carwash: day 1, 5 cars washed, 2 baskets, +560 meta points, bought shelf 2, held 560 in 84.0 s
+// buys the next shelf when it has the meta points, then at the upgrade spot
+// the cheapest upgrade its meta points and coins cover, and presses home. One
+// line per visit, its figures read from the store:
+//   carwash: day 3, 5 cars washed, 2 baskets, +560 meta points, bought wash speed 2, held 460 in 84.0 s
 #pragma once
 
 #include <string>
@@ -28,7 +29,7 @@ public:
     void Play(AutoPlayer& player) override;
 
 private:
-    enum class Phase { Work, Settle, Buy, Leave };
+    enum class Phase { Work, Settle, Buy, Upgrade, Leave };
 
     void Begin();
     void Finish(AutoPlayer& player, const std::string& why);
@@ -40,6 +41,9 @@ private:
     // The next shelf's purchase pad while the meta points cover it, else null.
     eng::Transform* ShelfToBuy() const;
     void WalkToward(AutoPlayer& player, const eng::Vector3& place);
+    // At the upgrade spot: buys the cheapest upgrade the balances cover, waits
+    // for its show and closes the dialog. False once that is done.
+    bool Upgrade(AutoPlayer& player, double now);
 
     bool visiting_ = false;
     int visitShow_ = -1;
@@ -56,6 +60,14 @@ private:
     int fetching_ = -1;
     int fetchCount_ = 0;
     std::string bought_;
+    // The upgrade row tapped (-1 for none yet) and its level before.
+    int upgradeRow_ = -1;
+    int upgradeFrom_ = 0;
+    bool upgradeDone_ = false;
+    // Meta points spent on shelves and upgrades this visit.
+    int spent_ = 0;
+    // The tour's saved step when the visit began, or -1 when it was done.
+    int tourAtStart_ = -1;
 };
 
 }  // namespace game

@@ -50,6 +50,10 @@ std::vector<Vector2> MiniGameStrategy::Path(const MiniGameBase& game, const std:
     return out;
 }
 
+void MiniGameStrategy::Hold(std::vector<Vector2>& path, int frames) {
+    if (!path.empty()) path.insert(path.end(), frames, path.back());
+}
+
 namespace {
 
 template <class T>
@@ -160,8 +164,7 @@ public:
         // Glide over to it and hold the head there while it comes in.
         const Vector2 at = Flat(bit->transform()->LocalPosition());
         std::vector<Vector2> path = Path(game, {v.HeadAt(), at}, 0.25f);
-        const Vector2 hold = path.back();
-        path.insert(path.end(), 40, hold);
+        Hold(path, 40);
         out.Drag(path);
     }
 };
@@ -197,8 +200,7 @@ public:
         const float len = glm::length(d);
         const Vector2 past = len > 1e-3f ? to + d / len * (m.bladeRadius * 0.8f) : to;
         std::vector<Vector2> path = Path(game, {from, past}, m.speed * 0.9f / 60.0f);
-        const Vector2 hold = path.back();
-        path.insert(path.end(), 12, hold);
+        Hold(path, 12);
         out.Drag(path);
     }
 };
@@ -309,7 +311,7 @@ public:
         auto go = [&](Vector2 to, int hold) {
             std::vector<Vector2> leg = Path(game, {at, to}, 2.5f / 60.0f);
             path.insert(path.end(), leg.begin(), leg.end());
-            path.insert(path.end(), hold, path.back());
+            Hold(path, hold);
             at = to;
         };
         for (Rock* r : load) go(Flat(r->transform()->LocalPosition()), 45);

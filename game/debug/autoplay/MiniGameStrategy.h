@@ -26,6 +26,8 @@ protected:
     // `step` field units apart (one point a frame).
     static std::vector<eng::Vector2> Path(const MiniGameBase& game, const std::vector<eng::Vector2>& waypoints,
                                           float step);
+    // The finger kept still at the path's end for `frames` frames.
+    static void Hold(std::vector<eng::Vector2>& path, int frames);
 };
 
 // The strategy of a type, or null for a type nobody taught the player.

@@ -82,17 +82,12 @@ void LaundryGame::Update() {
     switch (FingerPhase()) {
         case Finger::Down: {
             if (!on) break;
-            float best = pickRadius;
-            for (auto& o : objectList) {
-                auto* g = dynamic_cast<Garment*>(o.Get());
-                if (!g || g->IsDone() || g->flying) continue;
-                const eng::Vector2 p = Flat(g->transform()->LocalPosition());
-                if (glm::length(p - now) < best && basket.Contains(p)) {
-                    best = glm::length(p - now);
-                    held_ = g;
-                    grip_ = p - now;
-                }
-            }
+            // Only from the basket, and not one already in the air.
+            held_ = dynamic_cast<Garment*>(NearestObject(now, pickRadius, [this](const MiniGameObjectBase& o) {
+                const auto* g = dynamic_cast<const Garment*>(&o);
+                return g && !g->flying && basket.Contains(Flat(g->transform()->LocalPosition()));
+            }));
+            if (Garment* g = held_.Get()) grip_ = Flat(g->transform()->LocalPosition()) - now;
             trail_.clear();
             if (Garment* g = held_.Get()) {
                 eng::Tween::Kill(g->gameObject());

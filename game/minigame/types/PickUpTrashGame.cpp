@@ -27,17 +27,8 @@ void PickUpTrashGame::Update() {
     switch (FingerPhase()) {
         case Finger::Down: {
             if (!on) break;
-            float best = pickRadius;
-            for (auto& o : objectList) {
-                MiniGameObjectBase* piece = o.Get();
-                if (!piece || piece->IsDone()) continue;
-                const float d = glm::length(Flat(piece->transform()->LocalPosition()) - now);
-                if (d < best) {
-                    best = d;
-                    carried_ = piece;
-                    grip_ = Flat(piece->transform()->LocalPosition()) - now;
-                }
-            }
+            carried_ = NearestObject(now, pickRadius);
+            if (MiniGameObjectBase* p = carried_.Get()) grip_ = Flat(p->transform()->LocalPosition()) - now;
             if (MiniGameObjectBase* p = carried_.Get()) {
                 eng::Vector3 lp = p->transform()->LocalPosition();
                 lp.y = carryHeight;

@@ -62,17 +62,10 @@ void PutThingsAwayGame::Update() {
     switch (FingerPhase()) {
         case Finger::Down: {
             if (!on) break;
-            float best = pickRadius;
-            for (auto& o : objectList) {
-                MiniGameObjectBase* toy = o.Get();
-                if (!toy || toy->IsDone()) continue;
-                const eng::Vector2 p = Flat(toy->transform()->LocalPosition());
-                if (glm::length(p - now) < best) {
-                    best = glm::length(p - now);
-                    carried_ = toy;
-                    grip_ = p - now;
-                    pickedAt_ = p;
-                }
+            carried_ = NearestObject(now, pickRadius);
+            if (MiniGameObjectBase* toy = carried_.Get()) {
+                pickedAt_ = Flat(toy->transform()->LocalPosition());
+                grip_ = pickedAt_ - now;
             }
             if (MiniGameObjectBase* toy = carried_.Get()) {
                 eng::Tween::Kill(toy->gameObject());

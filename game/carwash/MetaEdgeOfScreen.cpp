@@ -1,0 +1,118 @@
+#include "game/carwash/MetaEdgeOfScreen.h"
+
+#include <algorithm>
+
+#include "engine/ui/UICamera.h"
+#include "game/carwash/MetaCharacter.h"
+#include "game/carwash/MetaStageManager.h"
+#include "game/carwash/MetaUIManager.h"
+#include "game/carwash/MetaUpgradeManager.h"
+#include "game/save/MetaGameSaveData.h"
+
+namespace game {
+
+namespace {
+eng::Vector2 Flat(const eng::Transform* t) {
+    const eng::Vector3 p = t->Position();
+    return {p.x, p.y};
+}
+}  // namespace
+
+bool MetaEdgeOfScreen::Intersect(eng::Vector2 p1, eng::Vector2 p2, eng::Vector2 p3, eng::Vector2 p4, eng::Vector2* at) {
+    const eng::Vector2 d = p2 - p1, e = p4 - p3;
+    const float den = d.x * e.y - d.y * e.x;
+    if (den == 0) return false;
+    const float u = (d.y * (p3.x - p1.x) - d.x * (p3.y - p1.y)) / den;
+    const float t = ((p3.x - p1.x) * e.y - (p3.y - p1.y) * e.x) / den;
+    if (u < 0 || u > 1 || t < 0 || t > 1) return false;
+    *at = p1 + t * d;
+    return true;
+}
+
+void MetaEdgeOfScreen::Start() {
+    if (!targetCamera)
+        if (MetaStageManager* stage = MetaStageManager::Instance()) targetCamera = stage->camera;
+    TakeCorners();
+    HideAll();
+}
+
+// Taken every frame rather than once: the anchors follow the screen's edges
+// when the window changes shape.
+void MetaEdgeOfScreen::TakeCorners() {
+    if (leftTopAnchor && rightBottomAnchor) {
+        const eng::Vector2 lt = Flat(leftTopAnchor.Get()), rb = Flat(rightBottomAnchor.Get());
+        leftTopPos = lt;
+        rightBottomPos = rb;
+        leftBottomPos = {lt.x, rb.y};
+        rightTopPos = {rb.x, lt.y};
+    }
+    if (uILeftTopBorder && uIRightBottomBorder) {
+        uiLeftTopPos = Flat(uILeftTopBorder.Get());
+        uiRightBottomPos = Flat(uIRightBottomBorder.Get());
+    }
+}
+
+void MetaEdgeOfScreen::HideAll() {
+    for (auto& icon : iconList)
+        if (icon) icon->gameObject()->SetActive(false);
+}
+
+bool MetaEdgeOfScreen::IsShowIcon(int _index) const {
+    const eng::Sprite* icon = _index >= 0 && _index < static_cast<int>(iconList.size()) ? iconList[_index].Get() : nullptr;
+    return icon && icon->gameObject()->activeSelf();
+}
+
+bool MetaEdgeOfScreen::ToInterface(const eng::Vector3& world, eng::Vector2* out) const {
+    const eng::Camera* cam = targetCamera.Get();
+    const eng::UICamera* ui = eng::UICamera::Find();
+    if (!cam || !ui) return false;
+    const eng::Vector3 s = cam->WorldToScreenPoint(world);
+    const eng::Vector3 p = ui->ScreenToInterface({s.x, s.y});
+    *out = {p.x, p.y};
+    return true;
+}
+
+void MetaEdgeOfScreen::LateUpdate() {
+    if (!firstFrame) {
+        firstFrame = true;
+        return;
+    }
+    if (MetaUpgradeManager::IsOpen()) {
+        HideAll();
+        return;
+    }
+    const MetaCharacter* chara = MetaCharacter::Instance();
+    const MetaUIManager* ui = MetaUIManager::Instance();
+    eng::Vector2 c;
+    if (!chara || !ui || !ToInterface(chara->transform()->Position(), &c)) return;
+    TakeCorners();
+    const int count = static_cast<int>(std::min(targetList.size(), iconList.size()));
+    for (int i = 0; i < count && i < MetaUIManager::SIGN_MAX_NUM; ++i) {
+        eng::Sprite* icon = iconList[i].Get();
+        const eng::Transform* target = targetList[i].Get();
+        if (!icon) continue;
+        const bool noCarLeft = i == MetaUIManager::SIGN_CAR_WASH_REGISTER && MetaGameSaveData::GetNumberOfRemainingCustomers() <= 0;
+        eng::Vector2 t;
+        if (!target || !ui->IsShowSign(static_cast<MetaUIManager::SignType>(i)) || noCarLeft || !ToInterface(target->Position(), &t)) {
+            icon->gameObject()->SetActive(false);
+            continue;
+        }
+        icon->gameObject()->SetActive(true);
+        // The edge on the station's side, first the upright one, then the level one.
+        eng::Vector2 p;
+        bool hit = c.x < t.x ? Intersect(c, t, rightTopPos, rightBottomPos, &p) : Intersect(c, t, leftTopPos, leftBottomPos, &p);
+        if (!hit) hit = c.y < t.y ? Intersect(c, t, leftTopPos, rightTopPos, &p) : Intersect(c, t, leftBottomPos, rightBottomPos, &p);
+        if (!hit || glm::distance(t, p) < MIN_DISTANCE) {
+            icon->gameObject()->SetActive(false);
+            continue;
+        }
+        icon->transform()->SetPosition({p.x, p.y, icon->transform()->Position().z});
+        eng::Vector3 local = icon->transform()->LocalPosition();
+        local.z = 0;
+        icon->transform()->SetLocalPosition(local);
+        const bool overInterface = uiLeftTopPos.x < p.x && p.x < uiRightBottomPos.x && uiRightBottomPos.y < p.y && p.y < uiLeftTopPos.y;
+        icon->SetColor(eng::Color(1, 1, 1, overInterface ? 0.5f : 1.0f));
+    }
+}
+
+}  // namespace game
