@@ -42,7 +42,7 @@ void BuildMiniGameOffer(Transform* contentRoot, game::MainScene* main) {
     offer->afterglow = glow->transform();
     offer->screenSpriteRenderer = MakeSprite("Preview", "minigame_preview_0", {0, 80, -2}, p, 303, 1.25f);
     for (int i = 0; i < game::MiniGameScene::MAX; ++i) offer->screenSprites.push_back("minigame_preview_" + std::to_string(i));
-    eng::Label* name = MakeLabel("TypeText", "", 46, {0, -130, -2}, p, 303, Color::Bytes(58, 66, 96));
+    eng::Label* name = MakeLabel("TypeText", "", 46, {0, -115, -2}, p, 303, Color::Bytes(58, 66, 96));
     offer->typeText = name;
 
     auto click = [self](void (game::MiniGameCheckManager::*method)()) {
@@ -51,9 +51,9 @@ void BuildMiniGameOffer(Transform* contentRoot, game::MainScene* main) {
         };
     };
     offer->playButton =
-        MakeButton("PlayButton", "button_play_English", {0, -270, -2}, p, 304, click(&game::MiniGameCheckManager::ClickPlayButton))
+        MakeButton("PlayButton", "button_play_English", {0, -235, -2}, p, 304, click(&game::MiniGameCheckManager::ClickPlayButton))
             ->gameObject();
-    GameObject* reward = MakeButton("RewardButton", "button_video_English", {0, -270, -2}, p, 304,
+    GameObject* reward = MakeButton("RewardButton", "button_video_English", {0, -235, -2}, p, 304,
                                     click(&game::MiniGameCheckManager::ClickRewardButton))
                              ->gameObject();
     eng::SlicedSprite* fade = MakeSliced("RewardFade", "white_rounded_rect", {320, 128}, {0, 0, -1}, reward->transform(), 305);
@@ -61,7 +61,7 @@ void BuildMiniGameOffer(Transform* contentRoot, game::MainScene* main) {
     offer->rewardFade = fade->gameObject();
     reward->SetActive(false);
     offer->rewardButton = reward;
-    offer->noThanksButton = MakeButton("NoThanksButton", "button_no_thanks_English", {0, -560, -2}, r, 304,
+    offer->noThanksButton = MakeButton("NoThanksButton", "button_no_thanks_English", {0, -325, -2}, r, 304,
                                        click(&game::MiniGameCheckManager::ClickNoThanksButton))
                                 ->gameObject();
 }

@@ -225,7 +225,7 @@ public:
         const Vector2 from = at - dir * (l.blowRadius * 0.55f);
         const Vector2 stop = l.pileCentre - dir * (l.blowRadius * 1.1f);
         const float travel = std::max(0.3f, glm::dot(stop - from, dir));
-        out.Drag(Path(game, {from, from + dir * travel}, 1.5f / 60.0f));
+        out.Drag(Path(game, {from, from + dir * travel}, 2.2f / 60.0f));
         out.Wait(10);
     }
 };

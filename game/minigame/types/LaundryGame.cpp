@@ -71,7 +71,11 @@ void LaundryGame::Update() {
             g->velocity.y = -0.3f * std::fabs(g->velocity.y);
             g->transform()->SetLocalPosition({p.x, 0.1f, p.y});
         }
-        if (glm::length(g->velocity) <= 0.01f) Settle(*g);
+        if (glm::length(g->velocity) <= 0.01f) {
+            // Short of the machine: back into the basket, unless it is there already.
+            if (basket.Contains(p)) g->flying = false;
+            else Settle(*g);
+        }
     }
 
     if (!IsPlaying()) return;
@@ -114,8 +118,13 @@ void LaundryGame::Update() {
             const float speed = glm::length(v);
             if (speed > maxThrow) v *= maxThrow / speed;
             held->velocity = v;
-            held->flying = true;
-            if (glm::length(v) < 0.5f) Settle(*held);
+            held->flying = glm::length(v) >= 0.5f;
+            // Let go without a swing: it drops back into the basket where it is.
+            if (!held->flying) {
+                held->velocity = {0, 0};
+                const eng::Vector3 p = held->transform()->LocalPosition();
+                held->transform()->SetLocalPosition({p.x, 0.1f, p.z});
+            }
             break;
         }
         case Finger::None: break;
