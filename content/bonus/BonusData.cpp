@@ -1,10 +1,8 @@
 #include "content/bonus/BonusData.h"
 
-#include <nlohmann/json.hpp>
-
-#include <fstream>
 #include <set>
 
+#include "content/JsonFields.h"
 #include "content/Settings.h"
 #include "engine/core/Log.h"
 #include "game/save/GameSaveData.h"
@@ -15,133 +13,54 @@ using json = nlohmann::json;
 
 namespace {
 
-bool ReadJson(const std::filesystem::path& file, json* out, std::string* error) {
-    const std::string name = file.filename().string();
-    std::ifstream in(file);
-    if (!in) {
-        *error = name + ": cannot be read (" + file.string() + ")";
-        return false;
-    }
-    try {
-        in >> *out;
-    } catch (const json::exception& e) {
-        *error = name + ": not valid JSON: " + e.what();
-        return false;
-    }
-    if (!out->is_object()) {
-        *error = name + ": expected an object at the top";
-        return false;
-    }
-    return true;
-}
+const std::pair<const char*, game::DailyItem::DAILY_ITEM> kKinds[] = {
+    {"COIN", game::DailyItem::COIN}, {"BG", game::DailyItem::BG}, {"WASHER", game::DailyItem::WASHER}};
 
-// Fields of the top-level object other than `known` are refused: a misspelt
-// name would otherwise be ignored without a word.
-bool OnlyFields(const json& obj, std::initializer_list<const char*> known, const std::string& where,
-                std::string* error) {
-    for (auto it = obj.begin(); it != obj.end(); ++it) {
-        bool found = false;
-        for (const char* k : known) found = found || it.key() == k;
-        if (!found) {
-            *error = where + ": " + it.key() + ": unknown field";
-            return false;
-        }
-    }
-    return true;
-}
-
-bool ReadGifts(const json& doc, std::vector<DailyGift>* gifts, std::string* error) {
-    const std::string file = "daily_bonus.json";
-    if (!OnlyFields(doc, {"gifts"}, file, error)) return false;
-    auto list = doc.find("gifts");
-    if (list == doc.end() || !list->is_array()) {
-        *error = file + ": gifts: missing or not a list";
-        return false;
-    }
+std::vector<DailyGift> ReadGifts(const json& doc) {
+    const JsonWhere file("daily_bonus.json");
+    OnlyFields(doc, {"gifts"}, file);
+    const json& list = NeedArray(doc, "gifts", file, kMinDailyGifts, kAnyCount);
+    std::vector<DailyGift> gifts;
     std::set<int> backgrounds, crushers;
-    for (size_t i = 0; i < list->size(); ++i) {
-        const json& g = (*list)[i];
-        const std::string where = file + ": gifts[" + std::to_string(i) + "]";
-        if (!g.is_object()) {
-            *error = where + ": expected an object";
-            return false;
-        }
-        if (!OnlyFields(g, {"kind", "num"}, where, error)) return false;
-        auto kind = g.find("kind");
-        auto num = g.find("num");
-        if (kind == g.end() || !kind->is_string()) {
-            *error = where + ": kind: missing or not a string";
-            return false;
-        }
-        if (num == g.end() || !num->is_number_integer()) {
-            *error = where + ": num: missing or not a whole number";
-            return false;
-        }
-        const std::string k = kind->get<std::string>();
-        const long long n = num->get<long long>();
+    for (size_t i = 0; i < list.size(); ++i) {
+        const json& g = list[i];
+        const JsonWhere at = file.Entry("gifts", i);
+        OnlyFields(g, {"kind", "num"}, at);
         DailyGift gift;
-        gift.num = static_cast<int>(n);
-        if (k == "COIN") {
-            gift.kind = game::DailyItem::COIN;
-            if (n < 1 || n > game::GameSaveData::MAX_HAVE_POINT) {
-                *error = where + ": num: " + std::to_string(n) + " coins is outside 1..9999999";
-                return false;
-            }
-        } else if (k == "BG" || k == "WASHER") {
-            const bool bg = k == "BG";
-            gift.kind = bg ? game::DailyItem::BG : game::DailyItem::WASHER;
-            const int places = bg ? kDailyBackgrounds : kDailyCrushers;
-            if (n < 0 || n >= places) {
-                *error = where + ": num: " + std::string(bg ? "background" : "crusher") + " place " +
-                         std::to_string(n) + " is outside 0.." + std::to_string(places - 1);
-                return false;
-            }
-            if (!(bg ? backgrounds : crushers).insert(gift.num).second) {
-                *error = where + ": num: " + std::string(bg ? "background" : "crusher") + " place " +
-                         std::to_string(n) + " is given twice";
-                return false;
-            }
+        gift.kind = NeedChoice(g, "kind", at, kKinds);
+        if (gift.kind == game::DailyItem::COIN) {
+            gift.num = NeedInteger(g, "num", at, 1, game::GameSaveData::MAX_HAVE_POINT);
         } else {
-            *error = where + ": kind: \"" + k + "\" is not COIN, BG or WASHER";
-            return false;
+            const bool bg = gift.kind == game::DailyItem::BG;
+            // BG 0..4 are backgrounds 5 to 9, WASHER 0..3 crushers 13 to 16.
+            gift.num = NeedInteger(g, "num", at, 0, (bg ? kDailyBackgrounds : kDailyCrushers) - 1);
+            if (!(bg ? backgrounds : crushers).insert(gift.num).second)
+                at.Fail("num", std::string(bg ? "background" : "crusher") + " place " + std::to_string(gift.num) +
+                                   " is given twice");
         }
-        gifts->push_back(gift);
+        gifts.push_back(gift);
     }
-    if (static_cast<int>(gifts->size()) < kMinDailyGifts) {
-        *error = file + ": gifts: " + std::to_string(gifts->size()) + " gifts, at least " +
-                 std::to_string(kMinDailyGifts) + " are needed";
-        return false;
-    }
-    if (static_cast<int>(backgrounds.size()) != kDailyBackgrounds || static_cast<int>(crushers.size()) != kDailyCrushers) {
-        *error = file + ": gifts: every daily background (BG 0..4) and crusher (WASHER 0..3) must be in the row";
-        return false;
-    }
-    return true;
+    if (static_cast<int>(backgrounds.size()) != kDailyBackgrounds || static_cast<int>(crushers.size()) != kDailyCrushers)
+        file.Fail("gifts", "every daily background (BG 0..4) and crusher (WASHER 0..3) must be in the row");
+    return gifts;
 }
 
-bool ReadWords(const json& doc, std::vector<std::string>* words, std::string* error) {
-    const std::string file = "name_filter.json";
-    if (!OnlyFields(doc, {"words"}, file, error)) return false;
-    auto list = doc.find("words");
-    if (list == doc.end() || !list->is_array() || list->empty()) {
-        *error = file + ": words: missing, not a list or empty";
-        return false;
-    }
+std::vector<std::string> ReadWords(const json& doc) {
+    const JsonWhere file("name_filter.json");
+    OnlyFields(doc, {"words"}, file);
+    const json& list = NeedArray(doc, "words", file, 1, kAnyCount);
+    std::vector<std::string> words;
     std::set<std::string> seen;
-    for (size_t i = 0; i < list->size(); ++i) {
-        const json& w = (*list)[i];
-        const std::string where = file + ": words[" + std::to_string(i) + "]";
-        if (!w.is_string() || w.get<std::string>().empty()) {
-            *error = where + ": expected a word";
-            return false;
-        }
-        if (!seen.insert(w.get<std::string>()).second) {
-            *error = where + ": \"" + w.get<std::string>() + "\" is listed twice";
-            return false;
-        }
-        words->push_back(w.get<std::string>());
+    for (size_t i = 0; i < list.size(); ++i) {
+        const json& w = list[i];
+        const JsonWhere at = file.Entry("words", i);
+        if (!w.is_string() || w.get_ref<const std::string&>().empty())
+            at.Fail("must be a word, got " + ShowJson(w));
+        const std::string& word = w.get_ref<const std::string&>();
+        if (!seen.insert(word).second) at.Fail("\"" + word + "\" is listed twice");
+        words.push_back(word);
     }
-    return true;
+    return words;
 }
 
 struct Loaded {
@@ -160,19 +79,22 @@ Loaded& Game() {
 
 bool LoadBonusData(const std::filesystem::path& dir, BonusData* out, std::string* error) {
     std::string fault;
-    BonusData data;
     json gifts, words;
-    const bool ok = ReadJson(dir / "daily_bonus.json", &gifts, &fault) && ReadGifts(gifts, &data.dailyGifts, &fault) &&
-                    ReadJson(dir / "name_filter.json", &words, &fault) &&
-                    ReadWords(words, &data.nameFilterWords, &fault);
-    if (!ok) {
+    if (!ReadJsonFile(dir / "daily_bonus.json", &gifts, &fault) || !ReadJsonFile(dir / "name_filter.json", &words, &fault)) {
         if (error) *error = fault;
         return false;
     }
-    *out = std::move(data);
-    return true;
+    try {
+        BonusData data;
+        data.dailyGifts = ReadGifts(gifts);
+        data.nameFilterWords = ReadWords(words);
+        *out = std::move(data);
+        return true;
+    } catch (const JsonFault& f) {
+        if (error) *error = f.message;
+        return false;
+    }
 }
-
 bool LoadGameBonusData(std::string* error) {
     Loaded& g = Game();
     if (!g.tried) {

@@ -1,8 +1,9 @@
 // The bonus screens' data: content/data/daily_bonus.json (the row of daily
 // gifts) and content/data/name_filter.json (the words a player name may not
 // hold), read once at start and checked before anything is built. A fault is
-// reported with the file, the entry and the field, e.g.
-//   daily_bonus.json: gifts[3]: num: background place 7 is outside 0..4
+// reported with the file, the entry and the field through the game's one data
+// reader (content/JsonFields.h), e.g.
+//   daily_bonus.json: gifts[3]: num: must be 0 to 4, got 7
 //
 // daily_bonus.json
 //   {"gifts": [ {"kind": "COIN" | "BG" | "WASHER", "num": 500}, ... ]}

@@ -4,6 +4,7 @@
 #include "content/minigame/Fields.h"
 #include "content/stage/StageContent.h"
 #include "content/ui/Celebration.h"
+#include "content/ui/RouletteWheel.h"
 #include "content/ui/Widgets.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/physics/Collider.h"
@@ -81,8 +82,7 @@ void BuildMiniGameResult(Transform* contentRoot) {
     result->noThanksButton = MakeButton("NoThanksButton", "button_no_thanks_English", {0, 80, -1}, bottom, 430,
                                         click(&game::MiniGameResultManager::ClickNextButton))
                                  ->gameObject();
-    GameObject* roulette = MakeSprite("Roulette", "roulette_board", {0, -200, -1}, r, 425, 0.8f)->gameObject();
-    result->roulette = roulette;
+    result->roulette = MakeRouletteWheel(bottom, {0, 408, -2}, 425);
 }
 
 }  // namespace content::minigame

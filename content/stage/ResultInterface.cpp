@@ -4,6 +4,7 @@
 #include "content/stage/StageContent.h"
 #include "content/ui/CoinFlight.h"
 #include "content/ui/Celebration.h"
+#include "content/ui/RouletteWheel.h"
 #include "content/ui/Widgets.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
@@ -88,22 +89,8 @@ void BuildResultScreen(game::MainScene* main, Transform* contentRoot) {
     eng::ParticleSystem* sparkle = BannerSparkle({0, 340, -3}, r);
     result->sparkleEffect = sparkle;
 
-    // The double-coins roulette: the half dial, the pointer turning about its hub.
-    GameObject* wheel = GameObject::Create("Roulette", bottom);
-    wheel->transform()->SetLocalPosition({0, -262, -2});
-    auto* roulette = wheel->AddComponent<game::Roulette>();
-    MakeSprite("Board", "roulette_board", {0, 84, 0}, wheel->transform(), 425, 0.6f);
-    GameObject* hub = GameObject::Create("Arrow", wheel->transform());
-    hub->transform()->SetLocalPosition({0, 14, -1});
-    eng::Sprite* needle = MakeSprite("Needle", "roulette_arrow", {-24, 0, 0}, hub->transform(), 426, 0.6f);
-    needle->SetAnchor(eng::Anchor::MiddleLeft);
-    GameObject* tip = GameObject::Create("Tip", hub->transform());
-    tip->transform()->SetLocalPosition({150, 0, 0});
-    roulette->arrow = hub;
-    roulette->startTarget = hub;
-    roulette->endTarget = tip;
-    wheel->SetActive(false);
-    result->roulette = roulette;
+    // The double-coins roulette, with its offer at the bottom edge.
+    result->roulette = MakeRouletteWheel(bottom, {0, -262, -2}, 425);
 
     result->nextButton = MakeButton("NextButton", "button_next_English", {0, -470, -1}, bottom, 430,
                                     [self] {

@@ -15,6 +15,7 @@
 #include "game/flow/Veltrano.h"
 #include "game/minigame/MiniGameSchedule.h"
 #include "game/minigame/MiniGameScene.h"
+#include "game/rewards/Roulette.h"
 #include "game/save/GameSaveData.h"
 #include "game/stage/MainScene.h"
 #include "game/stage/RankStars.h"
@@ -72,7 +73,7 @@ void MiniGameResultManager::Show(bool _perfect) {
 
     SetActive(nextButton, false);
     SetActive(retryButton, false);
-    SetActive(roulette, false);
+    if (Roulette* wheel = roulette.Get()) wheel->gameObject()->SetActive(false);
     SetActive(doubleCoinsButton, false);
     SetActive(noThanksButton, false);
     clickDoubleCoinsButtonFlg = false;
@@ -127,6 +128,7 @@ void MiniGameResultManager::Update() {
     const AdManager* ads = AdManager::Instance();
     const bool video = ads && ads->IsRewardedVideoAvailable();
     SetActive(doubleCoinsFade, !video);
+    if (const Roulette* wheel = roulette.Get(); wheel && !wheel->stopFlg) rouletteMultiplier = wheel->CheckResult();
     const std::string reward = std::to_string(getPointNum * rouletteMultiplier);
     SetText(rewardText_0, reward);
     SetText(rewardText_1, reward);
@@ -161,7 +163,12 @@ void MiniGameResultManager::ClickDoubleCoinsButton() {
     if (clickDoubleCoinsButtonFlg || !ads || !ads->IsRewardedVideoAvailable()) return;
     clickDoubleCoinsButtonFlg = true;
     PlaySe(AudioManager::SE_INDEX::BUTTON_COMMON);
-    SetActive(roulette, false);
+    // The pointer stays where the offer was taken: that is the multiplier paid.
+    if (Roulette* wheel = roulette.Get()) {
+        wheel->Stop();
+        rouletteMultiplier = wheel->CheckResult();
+        wheel->gameObject()->SetActive(false);
+    }
     StopCoroutine(showNoThanksButtonMethod);
     const eng::Ref<MiniGameResultManager> self = this;
     eng::Tween::DelayedCall(1.0f, [self] {
@@ -176,7 +183,7 @@ void MiniGameResultManager::ClickDoubleCoinsButton() {
 void MiniGameResultManager::CompleteDoubleCoinsRewardedVideo(bool _success) {
     if (!_success) return;
     SetActive(nextButton, true);
-    SetActive(roulette, false);
+    if (Roulette* wheel = roulette.Get()) wheel->gameObject()->SetActive(false);
     SetActive(doubleCoinsButton, false);
     SetActive(noThanksButton, false);
     const int m = rouletteMultiplier;

@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/SingletonCustom.h"
+#include "game/rewards/Roulette.h"
 
 namespace game {
 
@@ -31,8 +32,9 @@ public:
     eng::Ref<eng::GameObject> confettiEffect;
     std::vector<eng::Ref<eng::ParticleSystem>> confettiEffectList;
     eng::Ref<ResultCoin> resultCoin;
-    // The multiplier wheel of the double-coins offer, and the multiplier it shows.
-    eng::Ref<eng::GameObject> roulette;
+    // The multiplier wheel of the double-coins offer, and the multiplier it
+    // shows: where its pointer stands, read every frame until the offer is taken.
+    eng::Ref<Roulette> roulette;
     int rouletteMultiplier = 2;
     eng::Ref<eng::ParticleSystem> sparkleEffect;
     eng::Ref<eng::GameObject> pointAnchor;

@@ -49,14 +49,14 @@ TEST(BonusData, AFaultyGiftRowNamesTheFileTheEntryAndTheField) {
         std::string file;
         std::string error;
     } cases[] = {
-        {"[]", "daily_bonus.json: expected an object at the top"},
+        {"[]", "daily_bonus.json: must be an object, got []"},
         {"{\"gifts\": [", "daily_bonus.json: not valid JSON"},
-        {Row(R"(, {"kind": "GEM", "num": 1})"), "daily_bonus.json: gifts[12]: kind: \"GEM\" is not COIN, BG or WASHER"},
-        {Row(R"(, {"kind": "BG", "num": 7})"), "daily_bonus.json: gifts[12]: num: background place 7 is outside 0..4"},
+        {Row(R"(, {"kind": "GEM", "num": 1})"), "daily_bonus.json: gifts[12]: kind: must be one of COIN, BG, WASHER, got \"GEM\""},
+        {Row(R"(, {"kind": "BG", "num": 7})"), "daily_bonus.json: gifts[12]: num: must be 0 to 4, got 7"},
         {Row(R"(, {"kind": "WASHER", "num": 2})"), "daily_bonus.json: gifts[12]: num: crusher place 2 is given twice"},
-        {Row(R"(, {"kind": "COIN", "num": 0})"), "daily_bonus.json: gifts[12]: num: 0 coins is outside 1..9999999"},
+        {Row(R"(, {"kind": "COIN", "num": 0})"), "daily_bonus.json: gifts[12]: num: must be 1 to 9999999, got 0"},
         {Row(R"(, {"kind": "COIN", "num": 5, "note": 1})"), "daily_bonus.json: gifts[12]: note: unknown field"},
-        {R"({"gifts": [{"kind": "BG", "num": 0}]})", "daily_bonus.json: gifts: 1 gifts, at least 12 are needed"},
+        {R"({"gifts": [{"kind": "BG", "num": 0}]})", "daily_bonus.json: gifts: must list at least 12 entries, got 1"},
     };
     for (const auto& c : cases) {
         const std::string error = LoadWithGifts(dir, c.file);

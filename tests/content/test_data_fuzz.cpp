@@ -19,6 +19,7 @@
 #include <sstream>
 
 #include "content/Settings.h"
+#include "content/bonus/BonusData.h"
 #include "content/carwash/ShopDataFile.h"
 #include "content/minigame/MiniGameData.h"
 #include "content/stage/CatalogueData.h"
@@ -220,6 +221,22 @@ TEST(DataFuzz, MiniGameFileIsTakenOrRefusedByName) {
         return content::minigame::ReadMiniGameFile(dir.path() / "minigames.json", &file, &error) ? std::string()
                                                                                                   : error;
     });
+}
+
+TEST(DataFuzz, BonusFilesAreTakenOrRefusedByName) {
+    for (const char* file : {"daily_bonus.json", "name_filter.json"}) {
+        SCOPED_TRACE(file);
+        testing_support::TempDir dir;
+        for (const char* f : {"daily_bonus.json", "name_filter.json"})
+            fs::copy_file(fs::path(content::DataDir()) / f, dir.path() / f);
+        const std::string original = ReadText(dir.path() / file);
+        Campaign(original, 17, 200, file, [&](const std::string& mutant) {
+            WriteText(dir.path() / file, mutant);
+            content::bonus::BonusData data;
+            std::string error;
+            return content::bonus::LoadBonusData(dir.path(), &data, &error) ? std::string() : error;
+        });
+    }
 }
 
 TEST(DataFuzz, SettingsFileIsTakenOrRefusedByName) {
