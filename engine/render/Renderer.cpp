@@ -177,7 +177,15 @@ struct Renderer::Impl {
                    const Rect& viewport);
     void UseState(const BatchState& s, Program& p);
     void EvictBatches();
-    void DrawParticles(const Camera& cam, const DrawItem& item, const Matrix4& viewProj);
+    void DrawParticles(const Camera& cam, const DrawItem* items, size_t count, const Matrix4& viewProj);
+    // A particle system's hook runs once per camera, before its material is looked at.
+    std::vector<uint8_t> hooked;
+    void RunParticleHook(size_t item, const Camera& cam) {
+        if (hooked[item]) return;
+        hooked[item] = 1;
+        ParticleSystem* ps = items[item].particles;
+        if (ps->onWillRenderObject) ps->onWillRenderObject(*ps, cam);
+    }
     void UseMaterial(const Material& m, const Matrix4& model);
     void SendScaling(const Material& m, const Matrix4& model, const Matrix4& viewProj);
     void SetBlend(int mode);
@@ -451,45 +459,67 @@ void Renderer::Impl::Draw(const Camera& cam, const DrawItem& item, const Matrix4
 
 // ---------------------------------------------------------------- 4. particles
 
-void Renderer::Impl::DrawParticles(const Camera& cam, const DrawItem& item, const Matrix4& viewProj) {
-    ParticleSystem* ps = item.particles;
-    if (ps->onWillRenderObject) ps->onWillRenderObject(*ps, cam);
-    const auto& parts = ps->particles();
-    if (parts.empty()) return;
+namespace {
+
+// Particle systems drawn one after another with the same look (shader,
+// texture, colour and the rest of what the material sends) share one draw:
+// their quads go into one stream in drawing order, so they blend the same.
+bool SameParticleLook(const Material& a, const Material& b) {
+    static const std::string kCutoff = "_Cutoff";
+    if (&a == &b) return !Scaled(a);
+    return !Scaled(a) && !Scaled(b) && a.shader() == b.shader() && a.isTransparent() == b.isTransparent() &&
+           a.mainTexture == b.mainTexture && a.color == b.color && a.mainTextureScale == b.mainTextureScale &&
+           a.mainTextureOffset == b.mainTextureOffset && a.GetFloat(kCutoff) == b.GetFloat(kCutoff);
+}
+
+// The material a particle system draws with this frame (its hook may have given it one of its own).
+const Material& ParticleLook(const DrawItem& item) {
+    return item.particles->material ? *item.particles->material : *item.material;
+}
+
+}  // namespace
+
+void Renderer::Impl::DrawParticles(const Camera& cam, const DrawItem* items, size_t count, const Matrix4& viewProj) {
     const Transform* ct = cam.transform();
     const Vector3 right = ct->Right(), up = ct->Up(), facing = -ct->Forward();
-    const bool local = ps->simulationSpace == ParticleSimulationSpace::Local;
-    const Matrix4& model = ps->transform()->LocalToWorldMatrix();
-
-    scratch.resize(parts.size() * 4);
-    scratchIndices.resize(parts.size() * 6);
+    size_t quads = 0;
+    for (size_t k = 0; k < count; ++k) quads += items[k].particles->particles().size();
+    if (quads == 0) return;
+    scratch.resize(quads * 4);
+    scratchIndices.resize(quads * 6);
     static const float kCorner[4][2] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
-    for (size_t i = 0; i < parts.size(); ++i) {
-        const Particle& pt = parts[i];
-        const Vector3 centre = local ? Vector3(model * Vector4(pt.position, 1.0f)) : pt.position;
-        const float a = pt.rotation * Mathf::Deg2Rad, ca = std::cos(a), sa = std::sin(a);
-        const Vector3 r = (right * ca + up * sa) * pt.size, u = (up * ca - right * sa) * pt.size;
-        const uint8_t col[4] = {GpuResources::ToByte(pt.color.r), GpuResources::ToByte(pt.color.g),
-                                GpuResources::ToByte(pt.color.b), GpuResources::ToByte(pt.color.a)};
-        for (int k = 0; k < 4; ++k) {
-            GlVertex& v = scratch[i * 4 + k];
-            const Vector3 p = centre + r * kCorner[k][0] + u * kCorner[k][1];
-            v.pos[0] = p.x;
-            v.pos[1] = p.y;
-            v.pos[2] = p.z;
-            v.normal[0] = facing.x;
-            v.normal[1] = facing.y;
-            v.normal[2] = facing.z;
-            v.uv[0] = kCorner[k][0] + 0.5f;
-            v.uv[1] = kCorner[k][1] + 0.5f;
-            std::memcpy(v.color, col, 4);
+    size_t q = 0;
+    for (size_t k = 0; k < count; ++k) {
+        ParticleSystem* ps = items[k].particles;
+        const auto& parts = ps->particles();
+        const bool local = ps->simulationSpace == ParticleSimulationSpace::Local;
+        const Matrix4& model = ps->transform()->LocalToWorldMatrix();
+        for (const Particle& pt : parts) {
+            const Vector3 centre = local ? Vector3(model * Vector4(pt.position, 1.0f)) : pt.position;
+            const float a = pt.rotation * Mathf::Deg2Rad, ca = std::cos(a), sa = std::sin(a);
+            const Vector3 r = (right * ca + up * sa) * pt.size, u = (up * ca - right * sa) * pt.size;
+            const uint8_t col[4] = {GpuResources::ToByte(pt.color.r), GpuResources::ToByte(pt.color.g),
+                                    GpuResources::ToByte(pt.color.b), GpuResources::ToByte(pt.color.a)};
+            for (int c = 0; c < 4; ++c) {
+                GlVertex& v = scratch[q * 4 + c];
+                const Vector3 p = centre + r * kCorner[c][0] + u * kCorner[c][1];
+                v.pos[0] = p.x;
+                v.pos[1] = p.y;
+                v.pos[2] = p.z;
+                v.normal[0] = facing.x;
+                v.normal[1] = facing.y;
+                v.normal[2] = facing.z;
+                v.uv[0] = kCorner[c][0] + 0.5f;
+                v.uv[1] = kCorner[c][1] + 0.5f;
+                std::memcpy(v.color, col, 4);
+            }
+            const uint32_t b = static_cast<uint32_t>(q * 4);
+            const uint32_t idx[6] = {b, b + 1, b + 2, b, b + 2, b + 3};
+            std::memcpy(&scratchIndices[q * 6], idx, sizeof idx);
+            ++q;
         }
-        const uint32_t b = static_cast<uint32_t>(i * 4);
-        const uint32_t idx[6] = {b, b + 1, b + 2, b, b + 2, b + 3};
-        std::memcpy(&scratchIndices[i * 6], idx, sizeof idx);
     }
-    // The hook may have given the system a material of its own.
-    const Material& m = ps->material ? *ps->material : *item.material;
+    const Material& m = ParticleLook(items[0]);
     UseMaterial(m, Matrix4(1.0f));
     const Program& p = ProgramFor(m);
     gl.UniformMatrix4fv(p.mvp, 1, GL_FALSE, glm::value_ptr(viewProj));
@@ -498,8 +528,8 @@ void Renderer::Impl::DrawParticles(const Camera& cam, const DrawItem& item, cons
     gpu.Stream(scratch, scratchIndices);
     gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(scratchIndices.size()), GL_UNSIGNED_INT, nullptr);
     stats.drawCalls++;
-    stats.triangles += static_cast<int>(parts.size() * 2);
-    stats.particles += static_cast<int>(parts.size());
+    stats.triangles += static_cast<int>(quads * 2);
+    stats.particles += static_cast<int>(quads);
 }
 
 void Renderer::Impl::RenderCamera(const Camera& cam) {
@@ -534,19 +564,37 @@ void Renderer::Impl::RenderCamera(const Camera& cam) {
 
     CollectDrawList(cam, items);
     PlanRuns(cam, items, runs);
+    hooked.assign(items.size(), 0);
     const Matrix4 viewProj = cam.projectionMatrix() * cam.worldToCameraMatrix();
     size_t batchOrdinal = 0;
-    for (const DrawRun& run : runs) {
+    for (size_t r = 0; r < runs.size(); ++r) {
+        const DrawRun& run = runs[r];
         if (run.batched) {
             DrawBatch(cam, run, batchOrdinal++, viewProj, vp);
             continue;
         }
         for (size_t i = run.first; i < run.first + run.count; ++i) {
             const DrawItem& it = items[i];
-            if (it.renderer)
+            if (it.renderer) {
                 Draw(cam, it, viewProj, vp);
-            else if (it.particles)
-                DrawParticles(cam, it, viewProj);
+                continue;
+            }
+            if (!it.particles) continue;
+            // The systems that follow in their own runs and look the same join this draw.
+            RunParticleHook(i, cam);
+            size_t n = 1;
+            if (i + 1 == run.first + run.count) {
+                while (r + 1 < runs.size() && !runs[r + 1].batched && runs[r + 1].count == 1 &&
+                       items[runs[r + 1].first].particles && !items[runs[r + 1].first].renderer) {
+                    const DrawItem& next = items[runs[r + 1].first];
+                    RunParticleHook(runs[r + 1].first, cam);
+                    if (!SameParticleLook(ParticleLook(it), ParticleLook(next))) break;
+                    ++n;
+                    ++r;
+                }
+            }
+            DrawParticles(cam, &it, n, viewProj);
+            if (n > 1) break;  // that was the last item of this run
         }
     }
     stats.cameras++;

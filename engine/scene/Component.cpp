@@ -1,5 +1,10 @@
 #include "engine/scene/Component.h"
 
+#include <algorithm>
+#include <mutex>
+#include <typeindex>
+#include <unordered_map>
+
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -7,6 +12,16 @@
 namespace eng {
 
 Component::Component(const Component& other) : Object(other), cloner_(other.cloner_), enabled_(other.enabled_) {}
+
+uint16_t Component::FindClassIndex() const {
+    static std::mutex lock;
+    static std::unordered_map<std::type_index, uint16_t> indices;
+    const std::lock_guard<std::mutex> hold(lock);
+    auto [it, fresh] = indices.try_emplace(std::type_index(typeid(*this)), uint16_t(0));
+    if (fresh) it->second = static_cast<uint16_t>(std::min<size_t>(indices.size(), kClassSlots));
+    classIndex_ = it->second;
+    return classIndex_;
+}
 
 Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
 

@@ -4,8 +4,11 @@
 // their systems from OnEnable/OnDisable.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/scene/Object.h"
 
@@ -48,6 +51,11 @@ public:
     // Destroy was called and the end of the frame has not come yet.
     bool IsDestroyPending() const { return destroyPending_; }
 
+    // This component's class as a small number, handed out the first time it
+    // is asked (see ComponentAs). kClassSlots or more when the slots ran out.
+    static constexpr uint16_t kClassSlots = 1024;
+    uint16_t ClassIndex() const { return classIndex_ ? classIndex_ : FindClassIndex(); }
+
 protected:
     bool behaviour_ = false;  // set by Behaviour
 
@@ -67,6 +75,33 @@ private:
     bool awake_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not
     bool destroyPending_ = false;
+    mutable uint16_t classIndex_ = 0;  // 0: not asked yet
+
+    uint16_t FindClassIndex() const;
 };
+
+// The component as a T, or null: dynamic_cast's answer. dynamic_cast walks the
+// class tree and compares class names on every call, and the scene asks the
+// same few questions (GetComponent, the searches over the whole scene) many
+// thousands of times a frame, so the answer is kept per class of component.
+template <class T>
+T* ComponentAs(Component* c) {
+    if constexpr (std::is_same_v<T, Component>) {
+        return c;
+    } else if constexpr (!std::is_base_of_v<Component, T>) {
+        return dynamic_cast<T*>(c);  // an interface beside Component: a cross cast
+    } else {
+        // 0: not known yet, 1: not a T, 2: a T. Zero at start, without a guard.
+        static std::atomic<uint8_t> known[Component::kClassSlots];
+        const uint16_t k = c->ClassIndex();
+        if (k >= Component::kClassSlots) return dynamic_cast<T*>(c);
+        uint8_t v = known[k].load(std::memory_order_relaxed);
+        if (!v) {
+            v = dynamic_cast<T*>(c) ? 2 : 1;
+            known[k].store(v, std::memory_order_relaxed);
+        }
+        return v == 2 ? static_cast<T*>(c) : nullptr;
+    }
+}
 
 }  // namespace eng

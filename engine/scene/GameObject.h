@@ -58,14 +58,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) return t;
+            if (auto* t = ComponentAs<T>(c.get()); t && !c->destroyPending_) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) out.push_back(t);
+            if (auto* t = ComponentAs<T>(c.get()); t && !c->destroyPending_) out.push_back(t);
         return out;
     }
     // This object first, then its descendants depth first.
@@ -82,6 +82,12 @@ public:
         std::vector<T*> out;
         CollectInChildren<T>(out, includeInactive);
         return out;
+    }
+    // The same into `out` (cleared first), for callers that keep one list from frame to frame.
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        out.clear();
+        CollectInChildren<T>(out, includeInactive);
     }
     template <class T>
     T* GetComponentInParent() const {
@@ -112,7 +118,7 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) out.push_back(t);
+            if (auto* t = ComponentAs<T>(c.get()); t && !c->destroyPending_) out.push_back(t);
         for (Transform* child : transform_->Children())
             child->gameObject()->template CollectInChildren<T>(out, includeInactive);
     }

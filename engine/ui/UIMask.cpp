@@ -1,7 +1,6 @@
 #include "engine/ui/UIMask.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/render/MeshRenderer.h"
@@ -87,17 +86,21 @@ void UIMask::ApplyAll() {
         if (r) r->SetClipRect(std::nullopt);
     Clipped().clear();
 
-    std::unordered_map<MeshRenderer*, Rect> clips;
-    auto limit = [&](MeshRenderer* r, const Rect& rect) {
-        auto [it, fresh] = clips.emplace(r, rect);
-        if (!fresh) it->second = ClampedIntersection(it->second, rect);
+    // Every frame: the lists live on so that applying the masks allocates nothing.
+    struct Limit {
+        MeshRenderer* renderer;
+        Rect rect;
     };
+    static std::vector<Limit> limits;
+    static std::vector<MeshRenderer*> found;
+    limits.clear();
     for (UIMask* m : Masks()) {
         if (!m->isActiveAndEnabled()) continue;
         const Rect rect = m->WorldRect();
         GameObject* own = m->gameObject();
         if (m->mode == Mode::Clip) {
-            for (MeshRenderer* r : own->GetComponentsInChildren<MeshRenderer>()) limit(r, rect);
+            own->GetComponentsInChildren<MeshRenderer>(found);
+            for (MeshRenderer* r : found) limits.push_back({r, rect});
             continue;
         }
         Transform* scope = m->scope.Get();
@@ -107,13 +110,20 @@ void UIMask::ApplyAll() {
         }
         if (!scope) continue;
         const float depth = m->transform()->Position().z;
-        for (MeshRenderer* r : scope->gameObject()->GetComponentsInChildren<MeshRenderer>()) {
+        scope->gameObject()->GetComponentsInChildren<MeshRenderer>(found);
+        for (MeshRenderer* r : found) {
             if (r->transform()->IsChildOf(m->transform()) || r->transform() == m->transform()) continue;
             if (r->transform()->Position().z < depth - 1e-4f) continue;  // in front of the mask
-            if (auto visible = VisiblePart(BoundsXY(*r), rect)) limit(r, *visible);
+            if (auto visible = VisiblePart(BoundsXY(*r), rect)) limits.push_back({r, *visible});
         }
     }
-    for (auto& [r, rect] : clips) {
+    // A renderer under several masks keeps what all of them leave, taken in the masks' order.
+    std::stable_sort(limits.begin(), limits.end(),
+                     [](const Limit& a, const Limit& b) { return a.renderer < b.renderer; });
+    for (size_t i = 0; i < limits.size();) {
+        MeshRenderer* r = limits[i].renderer;
+        Rect rect = limits[i].rect;
+        for (++i; i < limits.size() && limits[i].renderer == r; ++i) rect = ClampedIntersection(rect, limits[i].rect);
         r->SetClipRect(rect);
         Clipped().emplace_back(r);
     }

@@ -107,7 +107,7 @@ int CarriedGoods(const MetaCharacter& chara) {
 }  // namespace
 
 bool MetaGameAutoPlay::InFront(AutoPlayer&) {
-    const GameManager* gm = eng::FindObjectOfType<GameManager>();
+    const GameManager* gm = GameManager::Instance();
     // Looked for only while the shop is the game's state: a search that finds
     // nothing walks every object of the stage, and this runs every frame.
     const MetaGameScene* scene =

@@ -185,6 +185,42 @@ TEST_F(RenderGlTest, AWorldSpaceEffectGrowsWithItsObjectThroughTheScaledProgram)
     EXPECT_NE(systems[1]->material, systems[0]->material);
 }
 
+// Particle systems drawn one after another share a draw when their materials
+// look the same (two materials with equal settings count as one look); a
+// system of another colour keeps its own draw, and every particle keeps its
+// own place and colour.
+TEST_F(RenderGlTest, ParticleSystemsThatLookTheSameShareOneDraw) {
+    PixelCamera(Color::Black());
+    auto system = [](const char* name, Vector3 at, Color tint) {
+        GameObject* go = GameObject::Create(name);
+        go->transform()->SetPosition(at);
+        auto* ps = go->AddComponent<ParticleSystem>();
+        ps->playOnAwake = false;
+        ps->shape = ParticleShape::Box;
+        ps->shapeBoxSize = {0, 0, 0};
+        ps->startSpeed = 0;
+        ps->startSize = 20;
+        ps->startLifetime = 100;
+        ps->simulationSpace = ParticleSimulationSpace::World;
+        ps->material = Material::Create(Material::Shader::UnlitTransparent, tint);
+        ps->Emit(1);
+        return ps;
+    };
+    // The red one is farthest, so it is drawn first and the white two follow each other.
+    system("Red", {200, 240, 5}, {1, 0, 0, 1});
+    system("WhiteLow", {60, 100, 0}, Color::White());
+    system("WhiteHigh", {60, 380, 0}, Color::White());
+    Frames(1);
+    const Frame f = Render();
+    ASSERT_FALSE(f.px.empty());
+    EXPECT_EQ(window_->renderer().stats().drawCalls, 2);
+    EXPECT_EQ(window_->renderer().stats().particles, 3);
+    ExpectColorNear(f.At(60, 100), {1, 1, 1}, 0.02f, "the lower white particle");
+    ExpectColorNear(f.At(60, 380), {1, 1, 1}, 0.02f, "the upper white particle");
+    ExpectColorNear(f.At(200, 240), {1, 0, 0}, 0.02f, "the red particle");
+    ExpectColorNear(f.At(60, 240), {0, 0, 0}, 0.02f, "nothing between the white ones");
+}
+
 TEST_F(RenderGlTest, ShowcaseShowsTheBeltBelowAndALitCrusherHead) {
     content::RegisterGameContent();
     ASSERT_TRUE(world().LoadSceneNow(content::kShowcaseScene));

@@ -1,0 +1,54 @@
+// GetComponent and the searches keep, per class of component, whether it is
+// what was asked for; the answers must stay dynamic_cast's: for derived
+// classes, for classes that carry another base ahead of Component (the
+// pointer moves), and for interfaces beside Component.
+#include <gtest/gtest.h>
+
+#include "engine/scene/World.h"
+#include "support/Headless.h"
+
+using namespace eng;
+using testing_support::HeadlessTest;
+
+namespace {
+
+struct Tinted {
+    virtual ~Tinted() = default;
+    int tint = 7;
+};
+
+class Part : public Component {};
+class Gear : public Part {};
+// Component is not the first base: its address differs from the object's.
+class Lamp : public Tinted, public Behaviour {};
+
+class ComponentLookupTest : public HeadlessTest {};
+
+TEST_F(ComponentLookupTest, AnswersStayThoseOfDynamicCastWhenAskedAgain) {
+    GameObject* a = GameObject::Create("A");
+    GameObject* b = GameObject::Create("B", a->transform());
+    Part* part = a->AddComponent<Part>();
+    Gear* gear = b->AddComponent<Gear>();
+    Lamp* lamp = b->AddComponent<Lamp>();
+    // Twice each: the second answer comes from what the first one learnt.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(a->GetComponent<Part>(), part);
+        EXPECT_EQ(a->GetComponent<Gear>(), nullptr) << "a base is not its derived class";
+        EXPECT_EQ(b->GetComponent<Part>(), gear) << "a derived class is its base";
+        EXPECT_EQ(b->GetComponent<Lamp>(), lamp) << "the pointer is moved to the whole object";
+        ASSERT_NE(b->GetComponent<Tinted>(), nullptr) << "an interface beside Component";
+        EXPECT_EQ(b->GetComponent<Tinted>()->tint, 7);
+        EXPECT_EQ(b->GetComponent<Behaviour>(), static_cast<Behaviour*>(lamp));
+        EXPECT_EQ(a->GetComponentsInChildren<Part>().size(), 2u);
+        EXPECT_EQ(FindObjectOfType<Lamp>(), lamp);
+        EXPECT_EQ(FindObjectOfType<Gear>(), gear);
+    }
+    // A copy is asked afresh and answers the same.
+    GameObject* copy = Instantiate(b);
+    EXPECT_NE(copy->GetComponent<Lamp>(), nullptr);
+    EXPECT_NE(copy->GetComponent<Lamp>(), lamp);
+    EXPECT_EQ(copy->GetComponent<Gear>(), copy->GetComponent<Part>());
+}
+
+}  // namespace
