@@ -128,7 +128,7 @@ void MiniGameResultManager::Update() {
     const AdManager* ads = AdManager::Instance();
     const bool video = ads && ads->IsRewardedVideoAvailable();
     SetActive(doubleCoinsFade, !video);
-    if (const Roulette* wheel = roulette.Get(); wheel && !wheel->stopFlg) rouletteMultiplier = wheel->CheckResult();
+    if (const Roulette* wheel = roulette.Get()) rouletteMultiplier = wheel->CheckResult();
     const std::string reward = std::to_string(getPointNum * rouletteMultiplier);
     SetText(rewardText_0, reward);
     SetText(rewardText_1, reward);
@@ -164,11 +164,7 @@ void MiniGameResultManager::ClickDoubleCoinsButton() {
     clickDoubleCoinsButtonFlg = true;
     PlaySe(AudioManager::SE_INDEX::BUTTON_COMMON);
     // The pointer stays where the offer was taken: that is the multiplier paid.
-    if (Roulette* wheel = roulette.Get()) {
-        wheel->Stop();
-        rouletteMultiplier = wheel->CheckResult();
-        wheel->gameObject()->SetActive(false);
-    }
+    if (Roulette* wheel = roulette.Get()) wheel->Stop();
     StopCoroutine(showNoThanksButtonMethod);
     const eng::Ref<MiniGameResultManager> self = this;
     eng::Tween::DelayedCall(1.0f, [self] {
@@ -186,7 +182,7 @@ void MiniGameResultManager::CompleteDoubleCoinsRewardedVideo(bool _success) {
     if (Roulette* wheel = roulette.Get()) wheel->gameObject()->SetActive(false);
     SetActive(doubleCoinsButton, false);
     SetActive(noThanksButton, false);
-    const int m = rouletteMultiplier;
+    const int m = roulette ? roulette->CheckResult() : rouletteMultiplier;
     {
         eng::Prefs::Transaction paid;
         GameSaveData::SetPrevHavePoint(GameSaveData::GetHavePoint(), true);

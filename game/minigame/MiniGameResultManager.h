@@ -33,7 +33,8 @@ public:
     std::vector<eng::Ref<eng::ParticleSystem>> confettiEffectList;
     eng::Ref<ResultCoin> resultCoin;
     // The multiplier wheel of the double-coins offer, and the multiplier it
-    // shows: where its pointer stands, read every frame until the offer is taken.
+    // shows: where its pointer stands, read every frame (it stops when the offer
+    // is taken).
     eng::Ref<Roulette> roulette;
     int rouletteMultiplier = 2;
     eng::Ref<eng::ParticleSystem> sparkleEffect;
