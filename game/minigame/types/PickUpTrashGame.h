@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/minigame/MiniGameBase.h"
 #include "game/minigame/kit/FieldLayout.h"
+#include "game/minigame/kit/FingerCarry.h"
 
 namespace game {
 
@@ -22,14 +23,13 @@ public:
 
     void CreateObject() override;
     // The piece the finger carries, or null.
-    MiniGameObjectBase* Carried() const { return carried_.Get(); }
+    MiniGameObjectBase* Carried() const { return carry_.Carried(); }
 
 protected:
     void Update() override;
 
 private:
-    eng::Ref<MiniGameObjectBase> carried_;
-    eng::Vector2 grip_{0, 0};
+    FingerCarry carry_;
 };
 
 }  // namespace game

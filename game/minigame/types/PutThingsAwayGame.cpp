@@ -34,7 +34,7 @@ void PutThingsAwayGame::CreateObject() {
             s.mark = mark;
         }
     }
-    carried_.Reset();
+    carry_.Reset();
 }
 
 const PutThingsAwayGame::Spot* PutThingsAwayGame::FreeSpotFor(int kind, eng::Vector2 at) const {
@@ -55,48 +55,22 @@ const PutThingsAwayGame::Spot* PutThingsAwayGame::FreeSpotFor(int kind, eng::Vec
 void PutThingsAwayGame::Update() {
     MiniGameBase::Update();
     if (!IsPlaying()) return;
-    eng::Vector3 at;
-    const bool on = FingerOnField(&at);
-    const eng::Vector2 now = Flat(at);
-    MiniGameObjectBase* carried = carried_.Get();
-    switch (FingerPhase()) {
-        case Finger::Down: {
-            if (!on) break;
-            carried_ = NearestObject(now, pickRadius);
-            if (MiniGameObjectBase* toy = carried_.Get()) {
-                pickedAt_ = Flat(toy->transform()->LocalPosition());
-                grip_ = pickedAt_ - now;
-            }
-            if (MiniGameObjectBase* toy = carried_.Get()) {
-                eng::Tween::Kill(toy->gameObject());
-                toy->transform()->SetLocalPosition({pickedAt_.x, carryHeight, pickedAt_.y});
-            }
-            break;
-        }
-        case Finger::Held:
-            if (carried && on) {
-                const eng::Vector2 p = now + grip_;
-                carried->transform()->SetLocalPosition({p.x, carryHeight, p.y});
-            }
-            break;
-        case Finger::Up: {
-            if (!carried) break;
-            carried_.Reset();
-            const eng::Vector2 p = Flat(carried->transform()->LocalPosition());
-            Spot* spot = const_cast<Spot*>(FreeSpotFor(carried->kind, p));
-            if (spot && glm::length(spot->at - p) <= snapRadius) {
-                spot->taken = true;
-                eng::Tween::LocalMove(carried->transform(), {spot->at.x, 0.05f, spot->at.y}, 0.15f).SetEase(eng::Ease::OutQuad);
-                eng::Tween::LocalRotate(carried->transform(), {0, 0, 0}, 0.15f);
-                if (eng::GameObject* m = spot->mark.Get()) m->SetActive(false);
-                CountDone(carried, {spot->at.x, 0.5f, spot->at.y});
-            } else {
-                // Not its place: back it hops to where it lay.
-                eng::Tween::LocalMove(carried->transform(), {pickedAt_.x, 0, pickedAt_.y}, 0.35f).SetEase(eng::Ease::OutQuad);
-            }
-            break;
-        }
-        case Finger::None: break;
+    carry_.reach = pickRadius;
+    carry_.height = carryHeight;
+    MiniGameObjectBase* toy = carry_.Step(*this);
+    if (!toy) return;
+    const eng::Vector2 p = Flat(toy->transform()->LocalPosition());
+    Spot* spot = const_cast<Spot*>(FreeSpotFor(toy->kind, p));
+    if (spot && glm::length(spot->at - p) <= snapRadius) {
+        spot->taken = true;
+        eng::Tween::LocalMove(toy->transform(), {spot->at.x, 0.05f, spot->at.y}, 0.15f).SetEase(eng::Ease::OutQuad);
+        eng::Tween::LocalRotate(toy->transform(), {0, 0, 0}, 0.15f);
+        if (eng::GameObject* m = spot->mark.Get()) m->SetActive(false);
+        CountDone(toy, {spot->at.x, 0.5f, spot->at.y});
+    } else {
+        // Not its place: back it hops to where it lay.
+        const eng::Vector2 home = carry_.PickedAt();
+        eng::Tween::LocalMove(toy->transform(), {home.x, 0, home.y}, 0.35f).SetEase(eng::Ease::OutQuad);
     }
 }
 

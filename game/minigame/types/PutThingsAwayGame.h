@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/minigame/MiniGameBase.h"
 #include "game/minigame/kit/FieldLayout.h"
+#include "game/minigame/kit/FingerCarry.h"
 
 namespace game {
 
@@ -33,7 +34,7 @@ public:
     FieldRect floor{{-2.6f, -3.6f}, {2.6f, 1.4f}};
 
     void CreateObject() override;
-    MiniGameObjectBase* Carried() const { return carried_.Get(); }
+    MiniGameObjectBase* Carried() const { return carry_.Carried(); }
     // The free spot for a toy of `kind` nearest `at`, or null.
     const Spot* FreeSpotFor(int kind, eng::Vector2 at) const;
 
@@ -41,9 +42,7 @@ protected:
     void Update() override;
 
 private:
-    eng::Ref<MiniGameObjectBase> carried_;
-    eng::Vector2 grip_{0, 0};
-    eng::Vector2 pickedAt_{0, 0};
+    FingerCarry carry_;
 };
 
 }  // namespace game
