@@ -1,9 +1,6 @@
 #include "content/minigame/MiniGameData.h"
 
-#include <cmath>
 #include <nlohmann/json.hpp>
-#include <set>
-#include <sstream>
 
 #include "content/JsonFields.h"
 #include "content/Settings.h"
@@ -47,60 +44,37 @@ const std::vector<TypeSpec>& Specs() {
 
 constexpr int kMinObjects = 5, kMaxObjects = 40;
 
-struct Fault {
-    std::string message;
-};
-
 std::string Join(const std::vector<std::string>& names) {
     std::string s;
     for (const auto& n : names) s += (s.empty() ? "" : ", ") + n;
     return s;
 }
 
-void OnlyFields(const json& o, const std::set<std::string>& allowed, const std::string& at) {
-    for (auto it = o.begin(); it != o.end(); ++it)
-        if (!allowed.count(it.key())) throw Fault{at + ": " + it.key() + ": unknown field"};
-}
-
-std::string Text(const json& o, const char* field, const std::string& at) {
-    if (!o.contains(field)) throw Fault{at + ": " + field + ": missing"};
-    const json& v = o[field];
-    if (!v.is_string() || v.get<std::string>().empty()) throw Fault{at + ": " + field + ": must be a non-empty text"};
-    return v.get<std::string>();
-}
-
-TypeEntry ReadType(const json& t, const std::string& at, int index) {
-    if (!t.is_object()) throw Fault{at + ": must be an object"};
+TypeEntry ReadType(const json& t, const JsonWhere& at, int index) {
     OnlyFields(t, {"type", "title", "guide", "objects", "tuning"}, at);
     TypeEntry entry;
-    entry.type = Text(t, "type", at);
+    entry.type = NeedText(t, "type", at);
     const std::string expected = game::MiniGameScene::TypeName(index);
-    if (entry.type != expected) throw Fault{at + ": type: must be \"" + expected + "\" at this place, got \"" + entry.type + "\""};
-    entry.title = Text(t, "title", at);
-    entry.guide = Text(t, "guide", at);
+    if (entry.type != expected) at.Fail("type", "must be \"" + expected + "\" at this place, got \"" + entry.type + "\"");
+    entry.title = NeedText(t, "title", at);
+    entry.guide = NeedText(t, "guide", at);
     const TypeSpec& spec = Specs()[index];
-    if (!t.contains("objects")) throw Fault{at + ": objects: missing"};
-    const json& objects = t["objects"];
+    const json& objects = Need(t, "objects", at);
     if (!objects.is_array() || objects.size() != spec.kinds.size())
-        throw Fault{at + ": objects: must list " + std::to_string(spec.kinds.size()) + " counts (" + Join(spec.kinds) +
-                    "), got " + (objects.is_array() ? std::to_string(objects.size()) : objects.dump())};
+        at.Fail("objects", "must list " + std::to_string(spec.kinds.size()) + " counts (" + Join(spec.kinds) + "), got " +
+                               (objects.is_array() ? std::to_string(objects.size()) : ShowJson(objects)));
     int total = 0;
     for (size_t i = 0; i < objects.size(); ++i) {
-        // Read wide first: a huge count must not wrap into range.
-        if (!objects[i].is_number_integer() || objects[i].get<long long>() < 0 ||
-            objects[i].get<long long>() > kMaxObjects)
-            throw Fault{at + ": objects[" + std::to_string(i) + "]: must be a whole number 0 to " +
-                        std::to_string(kMaxObjects) + ", got " + objects[i].dump()};
-        entry.objects.push_back(objects[i].get<int>());
+        entry.objects.push_back(IntegerAt(objects[i], at, "objects[" + std::to_string(i) + "]", 0, kMaxObjects));
         total += entry.objects.back();
     }
     if (total < kMinObjects || total > kMaxObjects)
-        throw Fault{at + ": objects: must add up to " + std::to_string(kMinObjects) + " to " + std::to_string(kMaxObjects) +
-                    " objects, got " + std::to_string(total)};
+        at.Fail("objects", "must add up to " + std::to_string(kMinObjects) + " to " + std::to_string(kMaxObjects) +
+                               " objects, got " + std::to_string(total));
     for (const Tuning& k : spec.tuning) entry.tuning[k.name] = k.value;
     if (t.contains("tuning")) {
-        const json& tuning = t["tuning"];
-        if (!tuning.is_object()) throw Fault{at + ": tuning: must be an object"};
+        const json& tuning = NeedObject(t, "tuning", at);
+        const JsonWhere tuningAt = at.Member("tuning");
         for (auto it = tuning.begin(); it != tuning.end(); ++it) {
             const Tuning* known = nullptr;
             std::vector<std::string> names;
@@ -108,33 +82,26 @@ TypeEntry ReadType(const json& t, const std::string& at, int index) {
                 names.push_back(k.name);
                 if (it.key() == k.name) known = &k;
             }
-            const std::string where = at + ": tuning: " + it.key();
-            if (!known) throw Fault{where + ": unknown (known: " + Join(names) + ")"};
-            const double v = it.value().is_number() ? it.value().get<double>() : NAN;
-            if (!std::isfinite(v) || v < known->lo || v > known->hi) {
-                std::ostringstream s;
-                s << where << ": must be a number " << known->lo << " to " << known->hi << ", got " << it.value().dump();
-                throw Fault{s.str()};
-            }
-            entry.tuning[it.key()] = static_cast<float>(v);
+            if (!known) tuningAt.Fail(it.key(), "unknown (known: " + Join(names) + ")");
+            entry.tuning[it.key()] = NumberAt(it.value(), tuningAt, it.key(), known->lo, known->hi);
         }
     }
     return entry;
 }
 
 void Parse(const json& doc, const std::string& name, MiniGameFile* out) {
-    if (!doc.is_object()) throw Fault{name + ": must hold a JSON object"};
-    OnlyFields(doc, {"types"}, name);
-    if (!doc.contains("types")) throw Fault{name + ": types: missing"};
-    const json& types = doc["types"];
+    const JsonWhere at(name);
+    OnlyFields(doc, {"types"}, at);
+    const json& types = Need(doc, "types", at);
     if (!types.is_array() || types.size() != static_cast<size_t>(game::MiniGameScene::MAX))
-        throw Fault{name + ": types: must list all " + std::to_string(game::MiniGameScene::MAX) + " mini-games in order"};
+        at.Fail("types", "must list all " + std::to_string(game::MiniGameScene::MAX) + " mini-games in order");
     MiniGameFile file;
     for (size_t i = 0; i < types.size(); ++i) {
-        std::string at = name + ": types[" + std::to_string(i) + "]";
+        // Each entry is named by its type: types[3] "LAWN_MOWING".
+        std::string where = at.Text() + ": types[" + std::to_string(i) + "]";
         if (types[i].is_object() && types[i].contains("type") && types[i]["type"].is_string())
-            at += " \"" + types[i]["type"].get<std::string>() + "\"";
-        file.types.push_back(ReadType(types[i], at, static_cast<int>(i)));
+            where += " \"" + types[i]["type"].get<std::string>() + "\"";
+        file.types.push_back(ReadType(types[i], JsonWhere(where), static_cast<int>(i)));
     }
     *out = std::move(file);
 }
@@ -164,7 +131,7 @@ bool ReadMiniGameFile(const std::filesystem::path& file, MiniGameFile* out, std:
     if (!content::ReadJsonFile(file, &doc, error)) return false;
     try {
         Parse(doc, name, out);
-    } catch (const Fault& f) {
+    } catch (const JsonFault& f) {
         if (error) *error = f.message;
         return false;
     }
