@@ -8,8 +8,8 @@
 #include "engine/prefs/SettingsStore.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Transform.h"
-#include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
+#include "game/carwash/ActionBar.h"
 #include "game/carwash/CarWashManager.h"
 #include "game/carwash/MetaCarWashButton.h"
 #include "game/carwash/MetaCharacterAnimation.h"
@@ -27,7 +27,6 @@
 #include "game/flow/CommonUIManager.h"
 #include "game/save/MetaGameParameters.h"
 #include "game/save/MetaGameSaveData.h"
-#include "game/ui/MaskBar.h"
 #include "game/util/CalcManager.h"
 
 namespace game {
@@ -124,27 +123,14 @@ void MetaCharacter::LookTarget(const eng::Transform* _target, float _time) {
     eng::Tween::LocalRotate(transform(), eng::Vector3(0, y + a, 0), _time).SetEase(eng::Ease::OutQuad);
 }
 
-void MetaCharacter::ShowActionBar(bool show) {
-    if (eng::GameObject* bar = actionBarRoot.Get()) bar->SetActive(show);
-}
+void MetaCharacter::ShowActionBar(bool show) { game::ShowActionBar(actionBarRoot.Get(), show); }
 
 bool MetaCharacter::IsActionBarShown() const { return actionBarRoot && actionBarRoot->activeSelf(); }
 
-void MetaCharacter::SetActionBarFill(float fill) {
-    const eng::SlicedSprite* bar = actionBar.Get();
-    SetMaskBarFill(actionBarMask.Get(), bar ? bar->Dimensions().x * bar->GetScale().x : 0.0f, fill);
-}
+void MetaCharacter::SetActionBarFill(float fill) { game::SetActionBarFill(actionBarMask.Get(), actionBar.Get(), fill); }
 
 bool MetaCharacter::UpdateActionBar(float _maxTime, const std::function<void()>& _completeCallback) {
-    ShowActionBar(true);
-    actionTimeCount += eng::Time::DeltaTime();
-    const float f = _maxTime > 0 ? actionTimeCount / _maxTime : 1.0f;
-    SetActionBarFill(f);
-    if (f < 1.0f || !_completeCallback) return false;
-    _completeCallback();
-    actionTimeCount = 0;
-    ShowActionBar(false);
-    return true;
+    return StepActionBar(actionBarRoot.Get(), actionBarMask.Get(), actionBar.Get(), actionTimeCount, _maxTime, _completeCallback);
 }
 
 void MetaCharacter::Update() {

@@ -6,7 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/prefs/SettingsStore.h"
 #include "engine/scene/Transform.h"
-#include "engine/time/Time.h"
+#include "game/carwash/ActionBar.h"
 #include "game/carwash/CarWashManager.h"
 #include "game/carwash/MetaCarWashButton.h"
 #include "game/carwash/MetaCustomerManager.h"
@@ -19,7 +19,6 @@
 #include "game/flow/CommonUIManager.h"
 #include "game/save/MetaGameParameters.h"
 #include "game/save/MetaGameSaveData.h"
-#include "game/ui/MaskBar.h"
 
 namespace game {
 
@@ -58,27 +57,14 @@ void MetaEmployee::PlayActionAnimation() {
     if (MetaEmployeeAnimation* anim = charaAnimation.Get()) anim->Action();
 }
 
-void MetaEmployee::ShowActionBar(bool show) {
-    if (eng::GameObject* bar = actionBarRoot.Get()) bar->SetActive(show);
-}
+void MetaEmployee::ShowActionBar(bool show) { game::ShowActionBar(actionBarRoot.Get(), show); }
 
 bool MetaEmployee::IsActionBarShown() const { return actionBarRoot && actionBarRoot->activeSelf(); }
 
-void MetaEmployee::SetActionBarFill(float fill) {
-    const eng::SlicedSprite* bar = actionBar.Get();
-    SetMaskBarFill(actionBarMask.Get(), bar ? bar->Dimensions().x * bar->GetScale().x : 0.0f, fill);
-}
+void MetaEmployee::SetActionBarFill(float fill) { game::SetActionBarFill(actionBarMask.Get(), actionBar.Get(), fill); }
 
 bool MetaEmployee::UpdateActionBar(float _maxTime, const std::function<void()>& _completeCallback) {
-    ShowActionBar(true);
-    actionTimeCount += eng::Time::DeltaTime();
-    const float f = _maxTime > 0 ? actionTimeCount / _maxTime : 1.0f;
-    SetActionBarFill(f);
-    if (f < 1.0f || !_completeCallback) return false;
-    _completeCallback();
-    actionTimeCount = 0;
-    ShowActionBar(false);
-    return true;
+    return StepActionBar(actionBarRoot.Get(), actionBarMask.Get(), actionBar.Get(), actionTimeCount, _maxTime, _completeCallback);
 }
 
 void MetaEmployee::Update() {

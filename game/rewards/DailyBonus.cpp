@@ -86,6 +86,8 @@ void DailyBonus::RefreshItems() {
         frame->SetActive(false);
         return;
     }
+    // A damaged store can hold a negative count: no gift frame to place then.
+    if (getPresentNum < 0) return;
     if (DailyItem* next = itemList[getPresentNum].Get()) {
         const eng::Vector3 at = next->transform()->Position();
         eng::Vector3 p = frame->transform()->Position();

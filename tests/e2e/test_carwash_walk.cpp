@@ -4,9 +4,11 @@
 #include "e2e/CarWashFixture.h"
 
 #include "content/carwash/ShopDataFile.h"
+#include "engine/input/InputScript.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Texted.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/UICamera.h"
 #include "game/carwash/MetaCharacter.h"
 #include "game/carwash/MetaGameScene.h"
 #include "game/carwash/MetaStageManager.h"
@@ -99,6 +101,43 @@ TEST_F(CarWashTest, AnOpenDialogHidesTheJoystickAndStopsTheCharacter) {
     Seconds(0.5f);
     EXPECT_LT(glm::length(CharacterOnPlan() - held), 0.01f);
     StickUp();
+}
+
+TEST_F(CarWashTest, TwoFingersZoomTheShopCameraAndTheCharacterStandsMeanwhile) {
+    Boot();
+    EnterShop();
+    eng::Camera* cam = MetaStageManager::Instance()->camera.Get();
+    const float size = cam->orthographicSize;
+    auto screen = [](eng::Vector2 p) {
+        const eng::Vector3 s = eng::UICamera::Find()->camera()->WorldToScreenPoint({p.x, p.y, 0});
+        return eng::Vector2(s.x, s.y);
+    };
+    const eng::Vector2 held = CharacterOnPlan();
+    // Fingers spread apart: the camera zooms in, by 3 size units per 100 pixels of spread.
+    eng::InputScript::BeginTouch(1, screen({300, 500}));
+    eng::InputScript::BeginTouch(2, screen({450, 500}));
+    Frames(2);
+    for (int f = 1; f <= 20; ++f) {
+        eng::InputScript::MoveTouch(1, screen({300.0f - 5 * f, 500}));
+        eng::InputScript::MoveTouch(2, screen({450.0f + 5 * f, 500}));
+        Frames(1);
+    }
+    const float spread = glm::distance(screen({200, 500}), screen({550, 500})) - glm::distance(screen({300, 500}), screen({450, 500}));
+    EXPECT_NEAR(cam->orthographicSize, size - 3 * spread / 100, 0.05f);
+    EXPECT_LT(cam->orthographicSize, size);
+    // The first finger also held the joystick, but a pinch walks nobody.
+    EXPECT_LT(glm::length(CharacterOnPlan() - held), 0.01f);
+    // Pinched together, it zooms out, never beyond its widest.
+    for (int f = 1; f <= 40; ++f) {
+        eng::InputScript::MoveTouch(1, screen({200.0f + 4 * f, 500}));
+        eng::InputScript::MoveTouch(2, screen({550.0f - 4 * f, 500}));
+        Frames(1);
+    }
+    EXPECT_GT(cam->orthographicSize, size);
+    EXPECT_LE(cam->orthographicSize, 20.0f);
+    eng::InputScript::EndTouch(1);
+    eng::InputScript::EndTouch(2);
+    Frames(2);
 }
 
 }  // namespace

@@ -27,8 +27,12 @@
 #include "game/debug/AutoPlayer.h"
 #include "game/flow/CommonUIManager.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/SceneManager.h"
+#include "game/minigame/MiniGameCheckManager.h"
 #include "game/save/MetaGameParameters.h"
 #include "game/save/MetaGameSaveData.h"
+#include "game/stage/MainScene.h"
+#include "game/ui/DM.h"
 
 namespace game {
 
@@ -97,6 +101,16 @@ int CheapestUpgrade() {
     return best;
 }
 
+// Seconds to wait for the shop to open after the car control was pressed.
+constexpr double kGoInLimit = 3;
+
+// A dialog or the mini-game offer stands over the title.
+bool TitleBusy() {
+    const DM* dm = eng::FindObjectOfType<DM>();
+    const MiniGameCheckManager* offer = eng::FindObjectOfType<MiniGameCheckManager>();
+    return (dm && dm->mDialogState != DM::CLOSE) || (offer && offer->IsShow());
+}
+
 // The goods in the character's arms (the first item's number), or -1.
 int CarriedGoods(const MetaCharacter& chara) {
     for (const auto& g : chara.carryGoodsObjList)
@@ -106,7 +120,7 @@ int CarriedGoods(const MetaCharacter& chara) {
 
 }  // namespace
 
-bool MetaGameAutoPlay::InFront(AutoPlayer&) {
+bool MetaGameAutoPlay::InFront(AutoPlayer& player) {
     const GameManager* gm = GameManager::Instance();
     // Looked for only while the shop is the game's state: a search that finds
     // nothing walks every object of the stage, and this runs every frame.
@@ -116,8 +130,37 @@ bool MetaGameAutoPlay::InFront(AutoPlayer&) {
                        scene->rootObj->activeSelf();
     // A visit lasts from the shop's opening to its closing; each opening is a new one.
     if (!front || scene->showCount != visitShow_) visiting_ = false;
-    if (front) visitShow_ = scene->showCount;
-    return front;
+    if (front) {
+        visitShow_ = scene->showCount;
+        goingIn_ = false;
+        return true;
+    }
+    if (goingIn_) {
+        // The car control was pressed: the shop opens behind its fade, or it did not.
+        if (AutoPlayer::Now() - goingInSince_ < kGoInLimit) return true;
+        goingIn_ = false;
+    }
+    return WantsAVisit(player);
+}
+
+bool MetaGameAutoPlay::WantsAVisit(AutoPlayer& player) {
+    // Once per return to the title after a result, with its controls up: a shop
+    // whose tour is done and whose new day has customers waiting is worth a visit
+    // through the title's car control (the flow itself opens only the first).
+    const GameManager* gm = GameManager::Instance();
+    if (!gm || gm->CurrentState() != GameManager::TITLE || player.LevelsPlayed() <= checkedAfterLevel_) return false;
+    // The run's last level played: no new visit begins.
+    if (player.LevelsPlayed() >= player.levelsToPlay) return false;
+    const MainScene* main = MainScene::Instance();
+    const SceneManager* sm = SceneManager::Instance();
+    if (!main || !main->metaGameButton || !main->metaGameButton->activeInHierarchy() || (sm && sm->GetFadeFlg()) || TitleBusy())
+        return false;
+    checkedAfterLevel_ = player.LevelsPlayed();
+    if (!MetaGameSaveData::IsPlayedTutorial() || MetaGameSaveData::GetNumberOfRemainingCustomers() <= 0) return false;
+    goingIn_ = true;
+    goingInSince_ = AutoPlayer::Now();
+    tapped_ = false;
+    return true;
 }
 
 void MetaGameAutoPlay::Begin() {
@@ -261,6 +304,12 @@ void MetaGameAutoPlay::Finish(AutoPlayer& player, const std::string& why) {
 }
 
 void MetaGameAutoPlay::Play(AutoPlayer& player) {
+    if (goingIn_) {
+        if (!tapped_)
+            if (const MainScene* main = MainScene::Instance()) player.Tap(main->metaGameButton.Get());
+        tapped_ = true;
+        return;
+    }
     if (!visiting_) Begin();
     const double now = AutoPlayer::Now();
     if (phase_ == Phase::Leave) {

@@ -31,6 +31,8 @@ public:
 private:
     enum class Phase { Work, Settle, Buy, Upgrade, Leave };
 
+    // On the title: whether to go in through the car control now.
+    bool WantsAVisit(AutoPlayer& player);
     void Begin();
     void Finish(AutoPlayer& player, const std::string& why);
     // Where the character should stand now while cars come; null when there
@@ -46,6 +48,11 @@ private:
     bool Upgrade(AutoPlayer& player, double now);
 
     bool visiting_ = false;
+    // Going in through the title's car control: since when, and whether it was tapped.
+    bool goingIn_ = false;
+    bool tapped_ = false;
+    double goingInSince_ = 0;
+    int checkedAfterLevel_ = 0;
     int visitShow_ = -1;
     Phase phase_ = Phase::Work;
     double start_ = 0;
