@@ -12,6 +12,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "game/flow/GameManager.h"
+#include "game/minigame/MiniGameCheckManager.h"
 #include "game/rewards/DailyBonus.h"
 #include "game/rewards/DailyItem.h"
 #include "game/rewards/GiftCoinAnimation.h"
@@ -85,6 +86,27 @@ TEST_F(DailyLoginE2E, FirstStartStoresTheDateAndTheFirstGiftIsDue) {
     Boot({2026, 3, 15, 0, 0, 0});
     EXPECT_EQ(GameSaveData::GetHavePoint(), paid + 500);  // and a day of login bonus
     EXPECT_EQ(daily->getPresentNum, 1);
+}
+
+// The mini-game offer that falls due while the gift window is up waits for it
+// to close, instead of opening over it.
+TEST_F(DailyLoginE2E, AMiniGameOfferWaitsUntilTheGiftWindowIsClosed) {
+    Boot({2026, 3, 14, 12, 0, 0}, [] {
+        GameSaveData::SetHighLevel(7, false);
+        GameSaveData::SetPlayMiniGameLevel(7);
+    });
+    MiniGameCheckManager* offer = MiniGameCheckManager::Instance();
+    ASSERT_NE(offer, nullptr);
+    OpenDaily();
+    GameSaveData::SetPlayMiniGameLevel(1);  // now due
+    Seconds(1.0f);
+    EXPECT_FALSE(offer->IsShow());
+    Tap(daily->okButton.Get());
+    Seconds(2.0f);
+    EXPECT_FALSE(offer->IsShow());
+    Tap(daily->returnButton.Get());
+    Seconds(0.5f);
+    EXPECT_TRUE(offer->IsShow());
 }
 
 TEST_F(DailyLoginE2E, TheNextGiftIsDueTwentyFourHoursAfterTheClaimNotAtMidnight) {
