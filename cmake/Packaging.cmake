@@ -16,6 +16,21 @@ set(CRUSHLINE_SHARE share/games/crushline)
 install(TARGETS crushline RUNTIME DESTINATION games)
 install(DIRECTORY ${CRUSHLINE_ASSET_DIR}/ui/ DESTINATION ${CRUSHLINE_SHARE}/assets/ui
   FILES_MATCHING PATTERN "*.png" PATTERN "*.json" PATTERN "contact_sheet.png" EXCLUDE)
+# The atlases as the game writes them are quick to make; what ships is packed
+# harder by optipng (lossless, about 11 % smaller), when it is there.
+find_program(CRUSHLINE_OPTIPNG optipng)
+if(CRUSHLINE_OPTIPNG)
+  install(CODE "
+    file(GLOB shipped \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CRUSHLINE_SHARE}/assets/ui/*.png\")
+    foreach(png \${shipped})
+      execute_process(COMMAND ${CRUSHLINE_OPTIPNG} -o2 -quiet \${png} RESULT_VARIABLE failed)
+      if(failed)
+        message(FATAL_ERROR \"optipng failed on \${png}\")
+      endif()
+    endforeach()")
+else()
+  message(STATUS "optipng not found: the package's atlases stay as generated (tools/setup.sh installs it)")
+endif()
 install(DIRECTORY ${CRUSHLINE_ASSET_DIR}/sounds/ DESTINATION ${CRUSHLINE_SHARE}/assets/sounds
   FILES_MATCHING PATTERN "*.ogg")
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/data/ DESTINATION ${CRUSHLINE_SHARE}/data FILES_MATCHING PATTERN "*.json")
