@@ -36,6 +36,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
     components_.push_back(std::move(component));
+    Transform::TouchHierarchy();
     if (world_) world_->OnComponentAdded(c);
 }
 

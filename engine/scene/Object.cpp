@@ -11,13 +11,14 @@ namespace eng {
 
 namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-    bool reserved = false;
-};
+using object_detail::Slot;
 
 struct Table {
+    Table() { Published(); }
+    ~Table() {
+        object_detail::gSlots = nullptr;
+        object_detail::gSlotCount = 0;
+    }
     std::vector<Slot> slots{Slot{}};  // slot 0 stays empty: index 0 means null
     // Free slots, lowest first (a min-heap). Taking the lowest free slot makes
     // the order of the ids a run hands out depend on that run's own creations
@@ -26,6 +27,11 @@ struct Table {
     // same order.
     std::vector<uint32_t> freeList;
     size_t live = 0;
+    // Tells the inline look-up where the slots are after they grew.
+    void Published() const {
+        object_detail::gSlots = slots.data();
+        object_detail::gSlotCount = slots.size();
+    }
 };
 
 Table& T() {
@@ -47,6 +53,7 @@ uint32_t TakeSlot() {
         return i;
     }
     t.slots.push_back(Slot{});
+    t.Published();
     return static_cast<uint32_t>(t.slots.size() - 1);
 }
 
@@ -85,13 +92,6 @@ void ObjectDB::Unregister(ObjectId id) {
     s.generation++;
     t.freeList.push_back(id.index);
     std::push_heap(t.freeList.begin(), t.freeList.end(), std::greater<>());
-}
-
-Object* ObjectDB::Get(ObjectId id) {
-    const Table& t = T();
-    if (id.index == 0 || id.index >= t.slots.size()) return nullptr;
-    const Slot& s = t.slots[id.index];
-    return s.generation == id.generation ? s.object : nullptr;
 }
 
 size_t ObjectDB::LiveCount() { return T().live; }

@@ -23,11 +23,27 @@ struct ObjectId {
 
 class Object;
 
+namespace object_detail {
+struct Slot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+    bool reserved = false;
+};
+// Where the table keeps its slots now (slot 0 stays empty): every handle
+// looks here, so the look-up is inline.
+inline const Slot* gSlots = nullptr;
+inline size_t gSlotCount = 0;
+}  // namespace object_detail
+
 class ObjectDB {
 public:
     static ObjectId Register(Object* object);
     static void Unregister(ObjectId id);
-    static Object* Get(ObjectId id);
+    static Object* Get(ObjectId id) {
+        if (id.index == 0 || id.index >= object_detail::gSlotCount) return nullptr;
+        const object_detail::Slot& s = object_detail::gSlots[id.index];
+        return s.generation == id.generation ? s.object : nullptr;
+    }
     static size_t LiveCount();
 
     // Instantiate reserves the ids of a whole copy before it copies anything, so

@@ -15,6 +15,13 @@ uint64_t gChangeStamp = 0;
 
 uint64_t Transform::ChangeStamp() { return gChangeStamp; }
 
+namespace {
+uint64_t gHierarchyStamp = 1;
+}  // namespace
+
+uint64_t Transform::HierarchyStamp() { return gHierarchyStamp; }
+void Transform::TouchHierarchy() { ++gHierarchyStamp; }
+
 Transform::Transform(const Transform& o)
     : Component(o), localPosition_(o.localPosition_), localRotation_(o.localRotation_), localScale_(o.localScale_) {}
 
@@ -121,12 +128,14 @@ void Transform::Rotate(const Vector3& euler, Space space) {
 
 void Transform::Detach() {
     if (!parent_) return;
+    TouchHierarchy();
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
 }
 
 void Transform::Attach(Transform* parent, int index) {
+    TouchHierarchy();
     parent_ = parent;
     if (parent) {
         auto& siblings = parent->children_;

@@ -51,6 +51,12 @@ public:
     // Bumped by every change of any transform's pose, scale or parent. Systems that
     // mirror transforms (physics) skip their scan while it stands still.
     static uint64_t ChangeStamp();
+    // Goes up whenever what a search of a subtree finds may change: a child
+    // comes or goes, a component is added or destroyed, an object turns
+    // active or inactive in the hierarchy. Lists of a subtree's components
+    // stay true while it stands still.
+    static uint64_t HierarchyStamp();
+    static void TouchHierarchy();
 
     void Translate(const Vector3& delta, Space space = Space::Self);
     void Rotate(const Vector3& eulerDegrees, Space space = Space::Self);

@@ -203,7 +203,7 @@ void World::Activate(Component* c) {
     }
     if (c->enabled_ && !c->enableCalled_) {
         c->enableCalled_ = true;
-        if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        if (auto* b = ComponentAs<Behaviour>(c)) {
             List(b);
             if (!b->started_) startQueue_.push_back(b->GetInstanceId());
         }
@@ -214,7 +214,7 @@ void World::Activate(Component* c) {
 void World::Deactivate(Component* c) {
     if (!c->enableCalled_) return;
     c->enableCalled_ = false;
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (auto* b = ComponentAs<Behaviour>(c)) {
         Unlist(b);
         StopTasksOf(b);
     }
@@ -224,7 +224,7 @@ void World::Deactivate(Component* c) {
 void World::OnComponentAdded(Component* c) {
     GameObject* go = c->gameObject_;
     if (go->prefab_) return;
-    if (dynamic_cast<Transform*>(c)) {
+    if (ComponentAs<Transform>(c)) {
         c->awake_ = true;
         return;
     }
@@ -255,6 +255,7 @@ void World::RefreshActive(GameObject* go) {
     const bool now = go->activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
     if (now == go->activeInHierarchy_) return;
     go->activeInHierarchy_ = now;
+    Transform::TouchHierarchy();
     if (!go->prefab_ && !go->destroyPending_) {
         // Callbacks may add components: walk by index, up to what was there.
         const size_t n = go->components_.size();
@@ -298,6 +299,7 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent, bool pr
     raw->components_.push_back(std::move(t));
     raw->worldIndex_ = objects_.size();
     objects_.push_back(std::move(go));
+    Transform::TouchHierarchy();
     if (parent) {
         raw->transform_->Attach(parent);
         raw->activeInHierarchy_ = parent->gameObject()->activeInHierarchy_;
@@ -371,9 +373,11 @@ GameObject* World::InstantiateTree(const GameObject* original, Transform* parent
             copy->gameObject_ = raw;
             awakeQueue_.push_back(copy->GetInstanceId());
             raw->components_.push_back(std::move(copy));
+            Transform::TouchHierarchy();
         }
         raw->worldIndex_ = objects_.size();
         objects_.push_back(std::move(go));
+        Transform::TouchHierarchy();
         copies[n] = raw;
         if (n == original) {
             root = raw;
@@ -407,14 +411,16 @@ void World::Destroy(Object* object, float delay) {
         std::vector<GameObject*> subtree;
         CollectPreOrder(go, subtree);
         for (GameObject* g : subtree) g->destroyPending_ = true;
+        Transform::TouchHierarchy();
         destroyQueue_.push_back(go->GetInstanceId());
     } else if (auto* c = dynamic_cast<Component*>(object)) {
-        if (dynamic_cast<Transform*>(c)) {
+        if (ComponentAs<Transform>(c)) {
             Log::Error("a Transform cannot be destroyed on its own; destroy its GameObject");
             return;
         }
         if (c->destroyPending_) return;
         c->destroyPending_ = true;
+        Transform::TouchHierarchy();
         destroyQueue_.push_back(c->GetInstanceId());
     }
 }
@@ -422,7 +428,7 @@ void World::Destroy(Object* object, float delay) {
 void World::DestroyImmediate(Object* object) {
     if (auto* go = dynamic_cast<GameObject*>(object))
         DestroyNow(go);
-    else if (auto* c = dynamic_cast<Component*>(object); c && !dynamic_cast<Transform*>(c))
+    else if (auto* c = dynamic_cast<Component*>(object); c && !ComponentAs<Transform>(c))
         DestroyComponentNow(c);
 }
 
@@ -448,6 +454,7 @@ void World::DestroyNow(GameObject* go) {
     std::vector<GameObject*> subtree;
     CollectPreOrder(go, subtree);
     for (GameObject* g : subtree) g->destroyPending_ = true;
+    Transform::TouchHierarchy();
     std::vector<ObjectId> ids;
     for (GameObject* g : subtree) ids.push_back(g->GetInstanceId());
 
@@ -460,7 +467,7 @@ void World::DestroyNow(GameObject* go) {
             for (size_t i = 0; i < g->components_.size(); ++i) {
                 Component* c = g->components_[i].get();
                 c->destroyPending_ = true;
-                if (c->awake_ && !dynamic_cast<Transform*>(c)) {
+                if (c->awake_ && !ComponentAs<Transform>(c)) {
                     c->awake_ = false;
                     Faults::Guard("OnDestroy", [c] { c->OnDestroy(); });
                 }
@@ -496,6 +503,7 @@ void World::DestroyComponentNow(Component* c) {
         if (comps[i].get() == c) {
             std::unique_ptr<Component> dying = std::move(comps[i]);
             comps.erase(comps.begin() + static_cast<long>(i));
+            Transform::TouchHierarchy();
             break;
         }
 }

@@ -66,6 +66,29 @@ public:
     // First active, live component of type T, in creation order.
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
+        if constexpr (std::is_base_of_v<Component, T>) {
+            // The answer stands while the hierarchy does (Transform::HierarchyStamp):
+            // screens ask every frame for objects that are mostly not there, and
+            // a search that finds nothing visits every object.
+            struct Last {
+                const World* world = nullptr;
+                uint64_t stamp = 0;
+                T* found = nullptr;
+                ObjectId id;
+            };
+            thread_local Last last[2];
+            Last& l = last[includeInactive ? 1 : 0];
+            const uint64_t now = Transform::HierarchyStamp();
+            if (l.world == this && l.stamp == now && (!l.found || ObjectDB::Get(l.id) == l.found)) return l.found;
+            T* t = SearchObjectOfType<T>(includeInactive);
+            l = {this, now, t, t ? t->GetInstanceId() : ObjectId{}};
+            return t;
+        } else {
+            return SearchObjectOfType<T>(includeInactive);
+        }
+    }
+    template <class T>
+    T* SearchObjectOfType(bool includeInactive) const {
         for (const auto& go : objects_) {
             if (!go || go->prefab_ || go->destroyPending_ || (!includeInactive && !go->activeInHierarchy_)) continue;
             if (T* t = go->GetComponent<T>()) return t;

@@ -81,6 +81,16 @@ std::optional<Rect> UIMask::VisiblePart(const Rect& bounds, const Rect& mask) {
     return *best;
 }
 
+const std::vector<MeshRenderer*>& UIMask::RenderersUnder(const GameObject* root) {
+    const uint64_t now = Transform::HierarchyStamp();
+    if (found_.stamp != now || found_.root != root) {
+        root->GetComponentsInChildren<MeshRenderer>(found_.renderers);
+        found_.stamp = now;
+        found_.root = root;
+    }
+    return found_.renderers;
+}
+
 void UIMask::ApplyAll() {
     for (const Ref<MeshRenderer>& r : Clipped())
         if (r) r->SetClipRect(std::nullopt);
@@ -92,15 +102,13 @@ void UIMask::ApplyAll() {
         Rect rect;
     };
     static std::vector<Limit> limits;
-    static std::vector<MeshRenderer*> found;
     limits.clear();
     for (UIMask* m : Masks()) {
         if (!m->isActiveAndEnabled()) continue;
         const Rect rect = m->WorldRect();
         GameObject* own = m->gameObject();
         if (m->mode == Mode::Clip) {
-            own->GetComponentsInChildren<MeshRenderer>(found);
-            for (MeshRenderer* r : found) limits.push_back({r, rect});
+            for (MeshRenderer* r : m->RenderersUnder(own)) limits.push_back({r, rect});
             continue;
         }
         Transform* scope = m->scope.Get();
@@ -110,8 +118,7 @@ void UIMask::ApplyAll() {
         }
         if (!scope) continue;
         const float depth = m->transform()->Position().z;
-        scope->gameObject()->GetComponentsInChildren<MeshRenderer>(found);
-        for (MeshRenderer* r : found) {
+        for (MeshRenderer* r : m->RenderersUnder(scope->gameObject())) {
             if (r->transform()->IsChildOf(m->transform()) || r->transform() == m->transform()) continue;
             if (r->transform()->Position().z < depth - 1e-4f) continue;  // in front of the mask
             if (auto visible = VisiblePart(BoundsXY(*r), rect)) limits.push_back({r, *visible});

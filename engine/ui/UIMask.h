@@ -17,7 +17,9 @@
 // visible strip. Masks are applied once per frame, just before drawing.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
@@ -26,6 +28,7 @@
 
 namespace eng {
 
+class GameObject;
 class MeshRenderer;
 class Transform;
 
@@ -52,6 +55,24 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+
+private:
+    // The renderers under the subtree the mask acts on, kept while the
+    // hierarchy stands still (masks are applied every frame). A copy starts
+    // without: its subtree is another.
+    struct Found {
+        Found() = default;
+        Found(const Found&) {}
+        Found& operator=(const Found&) {
+            stamp = 0;
+            return *this;
+        }
+        uint64_t stamp = 0;
+        const GameObject* root = nullptr;
+        std::vector<MeshRenderer*> renderers;
+    };
+    Found found_;
+    const std::vector<MeshRenderer*>& RenderersUnder(const GameObject* root);
 };
 
 }  // namespace eng

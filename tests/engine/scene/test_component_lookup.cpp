@@ -51,4 +51,27 @@ TEST_F(ComponentLookupTest, AnswersStayThoseOfDynamicCastWhenAskedAgain) {
     EXPECT_EQ(copy->GetComponent<Gear>(), copy->GetComponent<Part>());
 }
 
+// FindObjectOfType keeps its last answer while the hierarchy stands still;
+// every change that could alter it must be seen at once.
+TEST_F(ComponentLookupTest, FindObjectOfTypeSeesEveryChangeAtOnce) {
+    EXPECT_EQ(FindObjectOfType<Gear>(), nullptr);
+    GameObject* holder = GameObject::Create("Holder");
+    Gear* gear = holder->AddComponent<Gear>();
+    EXPECT_EQ(FindObjectOfType<Gear>(), gear) << "added";
+    holder->SetActive(false);
+    EXPECT_EQ(FindObjectOfType<Gear>(), nullptr) << "switched off";
+    EXPECT_EQ(FindObjectOfType<Gear>(true), gear) << "switched off, asked with the inactive ones";
+    holder->SetActive(true);
+    EXPECT_EQ(FindObjectOfType<Gear>(), gear) << "on again";
+    GameObject* copy = Instantiate(holder);
+    EXPECT_EQ(FindObjectOfType<Gear>(), gear) << "the first one in creation order stays the answer";
+    Destroy(gear);
+    EXPECT_EQ(FindObjectOfType<Gear>(), copy->GetComponent<Gear>()) << "a component being destroyed no longer counts";
+    Destroy(copy);
+    EXPECT_EQ(FindObjectOfType<Gear>(), nullptr) << "an object being destroyed no longer counts";
+    Frames(1);
+    EXPECT_EQ(FindObjectOfType<Gear>(), nullptr);
+    EXPECT_EQ(FindObjectOfType<Transform>(), holder->transform()) << "a bare object is found too";
+}
+
 }  // namespace

@@ -144,3 +144,51 @@ TEST_F(UICameraTest, MasksSetClipRectanglesAndLetThemGo) {
     ASSERT_TRUE(item->clipRect().has_value());
     EXPECT_EQ(*item->clipRect(), Rect(75, 90, 50, 20));
 }
+
+// A mask keeps the list of renderers under it between frames; what joins,
+// leaves, is switched off or destroyed under it must still count from the
+// next frame on.
+TEST_F(UICameraTest, MasksFollowWhatComesAndGoesUnderThem) {
+    auto atlas = SpriteCollection::Create("t", 16, 16, {SpriteDefinition{"bar", 0, 0, 16, 16, {2, 2, 2, 2}}});
+    ASSERT_TRUE(atlas);
+    auto* window = GameObject::Create("Window");
+    window->transform()->SetPosition({100, 100, 0});
+    auto* clip = window->AddComponent<UIMask>();
+    clip->mode = UIMask::Mode::Clip;
+    clip->size = {50, 20};
+    auto item = [&](const char* name, Transform* parent) {
+        auto* s = GameObject::Create(name, parent)->AddComponent<Sprite>();
+        s->SetSprite(atlas, "bar");
+        return s;
+    };
+    Sprite* first = item("First", window->transform());
+    Frames(1);
+    EXPECT_TRUE(first->clipRect().has_value());
+
+    Sprite* joined = item("Joined", window->transform());    // a new child
+    Sprite* outside = item("Outside", nullptr);
+    Frames(1);
+    EXPECT_TRUE(joined->clipRect().has_value()) << "a child added after the first frame";
+    EXPECT_FALSE(outside->clipRect().has_value());
+
+    outside->transform()->SetParent(first->transform(), false);  // moved in, one level down
+    joined->transform()->SetParent(nullptr, false);              // moved out
+    Frames(1);
+    EXPECT_TRUE(outside->clipRect().has_value()) << "moved under the mask";
+    EXPECT_FALSE(joined->clipRect().has_value()) << "moved away from the mask";
+
+    first->gameObject()->SetActive(false);  // takes `outside` with it
+    Frames(1);
+    EXPECT_FALSE(first->clipRect().has_value()) << "switched off";
+    EXPECT_FALSE(outside->clipRect().has_value()) << "under an object switched off";
+    first->gameObject()->SetActive(true);
+    Destroy(outside->gameObject());
+    Frames(2);  // destroyed at the end of the first; no stale pointer is touched on the second
+    EXPECT_TRUE(first->clipRect().has_value());
+
+    // A copy of the window clips its own children, not the original's.
+    GameObject* copy = Instantiate(window);
+    Frames(1);
+    for (Sprite* s : copy->GetComponentsInChildren<Sprite>()) EXPECT_TRUE(s->clipRect().has_value()) << s->name();
+    EXPECT_TRUE(first->clipRect().has_value());
+}
