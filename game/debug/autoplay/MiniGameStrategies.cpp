@@ -240,9 +240,29 @@ public:
         const Vector2 from = Flat(toy->transform()->LocalPosition());
         const PutThingsAwayGame::Spot* spot = t.FreeSpotFor(toy->kind, from);
         if (!spot) return out.Wait(5);
-        out.Drag(Path(game, {from, from, spot->at, spot->at}, 0.22f));
+        // A toy that did not come along was under a control of the interface
+        // (the continue button lies over the front of the floor): take it by
+        // its side instead, still within reach, where no other toy is nearer.
+        tries_ = (toy == lastToy_ && glm::length(from - lastFrom_) < 1e-3f) ? tries_ + 1 : 0;
+        lastToy_ = toy;
+        lastFrom_ = from;
+        static const Vector2 kSides[] = {{0, 0}, {0, 0.45f}, {0.45f, 0}, {-0.45f, 0}, {0.4f, 0.3f}, {-0.4f, 0.3f}};
+        Vector2 side{0, 0};
+        for (int k = 0; k < 6; ++k) {
+            const Vector2 s = kSides[(tries_ + k) % 6];
+            if (game.NearestObject(from + s, t.pickRadius) == toy) {
+                side = s;
+                break;
+            }
+        }
+        out.Drag(Path(game, {from + side, from + side, spot->at + side, spot->at + side}, 0.22f));
         out.Wait(2);
     }
+
+private:
+    const MiniGameObjectBase* lastToy_ = nullptr;
+    Vector2 lastFrom_{0, 0};
+    int tries_ = 0;
 };
 
 class LaundryStrategy : public MiniGameStrategy {
