@@ -17,14 +17,14 @@ struct Tuning {
     const char* name;
     float value, lo, hi;
 };
-struct TypeSpec {
+struct TypeRules {
     std::vector<std::string> kinds;
     std::vector<Tuning> tuning;
 };
 
 // Per type, in the saved order: the kinds it spawns and its own numbers.
-const std::vector<TypeSpec>& Specs() {
-    static const std::vector<TypeSpec> specs = {
+const std::vector<TypeRules>& AllTypeRules() {
+    static const std::vector<TypeRules> rules = {
         {{"fluff", "hair"}, {{"maxSpeed", 14, 2, 40}, {"rollerWidth", 2.0f, 0.8f, 4}}},
         {{"mud", "grime"}, {{"toolRadius", 0.55f, 0.2f, 1.5f}, {"wear", 1.0f, 0.1f, 2}}},
         {{"maple", "oak"}, {{"netRadius", 0.62f, 0.2f, 1.5f}, {"skimSpeed", 2.2f, 0.5f, 10}, {"drift", 0.35f, 0, 2}}},
@@ -39,7 +39,7 @@ const std::vector<TypeSpec>& Specs() {
         {{"ball", "block", "star", "duck"}, {{"snapRadius", 0.6f, 0.2f, 2}}},
         {{"housefly", "bluebottle"}, {{"swatRadius", 0.6f, 0.2f, 2}, {"dodgeChance", 0.6f, 0, 1}}},
     };
-    return specs;
+    return rules;
 }
 
 constexpr int kMinObjects = 5, kMaxObjects = 40;
@@ -58,10 +58,10 @@ TypeEntry ReadType(const json& t, const JsonWhere& at, int index) {
     if (entry.type != expected) at.Fail("type", "must be \"" + expected + "\" at this place, got \"" + entry.type + "\"");
     entry.title = NeedText(t, "title", at);
     entry.guide = NeedText(t, "guide", at);
-    const TypeSpec& spec = Specs()[index];
+    const TypeRules& rules = AllTypeRules()[index];
     const json& objects = Need(t, "objects", at);
-    if (!objects.is_array() || objects.size() != spec.kinds.size())
-        at.Fail("objects", "must list " + std::to_string(spec.kinds.size()) + " counts (" + Join(spec.kinds) + "), got " +
+    if (!objects.is_array() || objects.size() != rules.kinds.size())
+        at.Fail("objects", "must list " + std::to_string(rules.kinds.size()) + " counts (" + Join(rules.kinds) + "), got " +
                                (objects.is_array() ? std::to_string(objects.size()) : ShowJson(objects)));
     int total = 0;
     for (size_t i = 0; i < objects.size(); ++i) {
@@ -71,14 +71,14 @@ TypeEntry ReadType(const json& t, const JsonWhere& at, int index) {
     if (total < kMinObjects || total > kMaxObjects)
         at.Fail("objects", "must add up to " + std::to_string(kMinObjects) + " to " + std::to_string(kMaxObjects) +
                                " objects, got " + std::to_string(total));
-    for (const Tuning& k : spec.tuning) entry.tuning[k.name] = k.value;
+    for (const Tuning& k : rules.tuning) entry.tuning[k.name] = k.value;
     if (t.contains("tuning")) {
         const json& tuning = NeedObject(t, "tuning", at);
         const JsonWhere tuningAt = at.Member("tuning");
         for (auto it = tuning.begin(); it != tuning.end(); ++it) {
             const Tuning* known = nullptr;
             std::vector<std::string> names;
-            for (const Tuning& k : spec.tuning) {
+            for (const Tuning& k : rules.tuning) {
                 names.push_back(k.name);
                 if (it.key() == k.name) known = &k;
             }
@@ -120,7 +120,7 @@ float TypeEntry::Tune(const std::string& name) const {
 
 const std::vector<std::string>& KindsOf(int type) {
     static const std::vector<std::string> none;
-    return type >= 0 && type < static_cast<int>(Specs().size()) ? Specs()[type].kinds : none;
+    return type >= 0 && type < static_cast<int>(AllTypeRules().size()) ? AllTypeRules()[type].kinds : none;
 }
 
 bool ReadMiniGameFile(const std::filesystem::path& file, MiniGameFile* out, std::string* error) {
