@@ -292,14 +292,8 @@ void MetaCharacter::CarWashPayment() {
     // The wash paid, the customer sent to the car and one customer fewer today
     // (and the tour's step it moves on) are one event: saved together or not at all.
     eng::Prefs::Transaction payment;
-    const int lane = lanes->CashRegister();
     if (MetaCharacterAnimation* anim = charaAnimation.Get()) anim->Action();
-    const int quality = MetaGameSaveData::GetCarWashQualityLevel();
-    if (MetaGameScene* scene = MetaGameScene::Instance()) scene->AddMetaPoint(MetaGameParameters::CarWashPrice(quality));
-    char multiplier[16];
-    std::snprintf(multiplier, sizeof multiplier, "%g", MetaGameParameters::CarWashQualityMultiplier(quality));
-    eng::Log::Info("[会計]　洗車代：" + std::to_string(MetaGameParameters::DEFAULT_WASH_COMPLETE_PRICE) + "、質：x" + multiplier);
-    customers->PaymentCarWash(lane);
+    MetaRegister::TakeCarWashPayment(*lanes, *customers);
     payments_++;
     MetaStageManager* stage = MetaStageManager::Instance();
     if (MetaRegister* reg = stage ? stage->carWashRegister.Get() : nullptr) {

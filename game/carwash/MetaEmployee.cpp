@@ -117,14 +117,8 @@ void MetaEmployee::CarWashPayment() {
     if (!lanes || !customers) return;
     // The wash paid and one customer fewer today are one event, as at the player's till.
     eng::Prefs::Transaction payment;
-    const int lane = lanes->CashRegister();
     if (MetaEmployeeAnimation* anim = charaAnimation.Get()) anim->Action();
-    const int quality = MetaGameSaveData::GetCarWashQualityLevel();
-    if (MetaGameScene* scene = MetaGameScene::Instance()) scene->AddMetaPoint(MetaGameParameters::CarWashPrice(quality));
-    char multiplier[16];
-    std::snprintf(multiplier, sizeof multiplier, "%g", MetaGameParameters::CarWashQualityMultiplier(quality));
-    eng::Log::Info("[会計]　洗車代：" + std::to_string(MetaGameParameters::DEFAULT_WASH_COMPLETE_PRICE) + "、質：x" + multiplier);
-    customers->PaymentCarWash(lane);
+    MetaRegister::TakeCarWashPayment(*lanes, *customers);
     jobs_++;
     MetaStageManager* stage = MetaStageManager::Instance();
     if (MetaRegister* reg = stage ? stage->carWashRegister.Get() : nullptr) reg->PlayBilEffect();

@@ -1,9 +1,15 @@
 #include "game/carwash/MetaRegister.h"
 
+#include <cstdio>
+
+#include "engine/core/Log.h"
+
 #include "game/carwash/CarWashManager.h"
 #include "game/carwash/MetaCustomerManager.h"
 #include "game/carwash/MetaTutorialManager.h"
 #include "game/carwash/MetaUIManager.h"
+#include "game/carwash/MetaGameScene.h"
+#include "game/save/MetaGameParameters.h"
 #include "game/save/MetaGameSaveData.h"
 
 namespace game {
@@ -47,6 +53,16 @@ void MetaRegister::Update() {
     }
     // Shown afresh, the sign tells that no car is left today.
     if (MetaGameSaveData::GetNumberOfRemainingCustomers() <= 0) ui->ShowSign(MetaUIManager::SIGN_CAR_WASH_REGISTER, at);
+}
+
+void MetaRegister::TakeCarWashPayment(CarWashManager& lanes, MetaCustomerManager& customers) {
+    const int lane = lanes.CashRegister();
+    const int quality = MetaGameSaveData::GetCarWashQualityLevel();
+    if (MetaGameScene* scene = MetaGameScene::Instance()) scene->AddMetaPoint(MetaGameParameters::CarWashPrice(quality));
+    char multiplier[16];
+    std::snprintf(multiplier, sizeof multiplier, "%g", MetaGameParameters::CarWashQualityMultiplier(quality));
+    eng::Log::Info("[会計]　洗車代：" + std::to_string(MetaGameParameters::DEFAULT_WASH_COMPLETE_PRICE) + "、質：x" + multiplier);
+    customers.PaymentCarWash(lane);
 }
 
 }  // namespace game

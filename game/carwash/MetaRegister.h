@@ -10,8 +10,17 @@
 
 namespace game {
 
+class CarWashManager;
+class MetaCustomerManager;
+
 class MetaRegister : public eng::Behaviour {
 public:
+    // Takes the money at the car-wash till, whoever stands there: the car at
+    // the cash point is sent off, the wash is paid in meta points by quality
+    // and its customer counted. The caller holds the transaction that saves it
+    // with whatever else the payment changes.
+    static void TakeCarWashPayment(CarWashManager& lanes, MetaCustomerManager& customers);
+
     enum Type : int { CAR_WASH = 0, GOODS = 1 };
 
     Type type = CAR_WASH;
