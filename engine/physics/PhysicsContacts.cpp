@@ -67,11 +67,19 @@ struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
     ColliderProxy* self;
     std::vector<ColliderProxy*>* hits;
 
+    // Only what addSingleResult could keep is cast against: a pair reports
+    // only with a trigger on one side, and a body's own shape holds solids
+    // alone (its triggers are objects of their own). A crusher's solid head
+    // thus skips the debris it passes through and meets only triggers.
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (o == self->object.get()) return false;
+        if (!o || o == self->object.get()) return false;
         if (self->body && o == self->body->body.get()) return false;
-        return o && o->getUserPointer();
+        auto* base = static_cast<const Proxy*>(o->getUserPointer());
+        if (!base) return false;
+        if (base->kind == Proxy::Kind::Body) return self->trigger;
+        auto* other = static_cast<const ColliderProxy*>(base);
+        return (self->trigger || other->trigger) && impl->Reports(self, other);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;

@@ -101,8 +101,10 @@ Animator::Animator(const Animator& o)
 void Animator::AddState(const std::string& name, AnimationClip clip) {
     clip.length = std::max(clip.length, 1e-3f);
     states_[name] = std::move(clip);
+    ++changes_;
     if (default_.empty()) default_ = name;
     if (current_.empty()) current_ = default_;
+    ++changes_;
 }
 
 void Animator::SetDefaultState(const std::string& name) {
@@ -113,19 +115,40 @@ void Animator::SetDefaultState(const std::string& name) {
     default_ = name;
 }
 
-void Animator::AddTransition(AnimatorTransition t) { transitions_.push_back(std::move(t)); }
+void Animator::AddTransition(AnimatorTransition t) {
+    transitions_.push_back(std::move(t));
+    ++changes_;
+}
 
-void Animator::SetBool(const std::string& n, bool v) { params_[n] = v ? 1.0f : 0.0f; }
+namespace {
+// Sets a value and tells whether anything changed (a new entry counts).
+template <class V>
+bool Store(std::map<std::string, V>& map, const std::string& name, V value) {
+    auto [it, fresh] = map.try_emplace(name, value);
+    if (fresh) return true;
+    if (it->second == value) return false;
+    it->second = value;
+    return true;
+}
+}  // namespace
+
+void Animator::SetBool(const std::string& n, bool v) { SetFloat(n, v ? 1.0f : 0.0f); }
 bool Animator::GetBool(const std::string& n) const { return GetFloat(n) != 0.0f; }
-void Animator::SetFloat(const std::string& n, float v) { params_[n] = v; }
+void Animator::SetFloat(const std::string& n, float v) {
+    if (Store(params_, n, v)) ++changes_;
+}
 float Animator::GetFloat(const std::string& n) const {
     auto it = params_.find(n);
     return it == params_.end() ? 0.0f : it->second;
 }
-void Animator::SetInteger(const std::string& n, int v) { params_[n] = static_cast<float>(v); }
+void Animator::SetInteger(const std::string& n, int v) { SetFloat(n, static_cast<float>(v)); }
 int Animator::GetInteger(const std::string& n) const { return static_cast<int>(std::lround(GetFloat(n))); }
-void Animator::SetTrigger(const std::string& n) { triggers_[n] = true; }
-void Animator::ResetTrigger(const std::string& n) { triggers_[n] = false; }
+void Animator::SetTrigger(const std::string& n) {
+    if (Store(triggers_, n, true)) ++changes_;
+}
+void Animator::ResetTrigger(const std::string& n) {
+    if (Store(triggers_, n, false)) ++changes_;
+}
 bool Animator::IsTriggerSet(const std::string& n) const {
     auto it = triggers_.find(n);
     return it != triggers_.end() && it->second;
@@ -186,12 +209,15 @@ bool Animator::Holds(const AnimatorCondition& c) const {
 }
 
 bool Animator::TryTransitions() {
+    if (noneFiredAt_ == changes_) return false;
+    bool waitsForTime = false;
     // Transitions out of the current state first, then those from any state.
     for (int pass = 0; pass < 2; ++pass) {
         for (const AnimatorTransition& t : transitions_) {
             const bool fromAny = t.from.empty();
             if (pass == 0 ? (fromAny || t.from != current_) : !fromAny) continue;
             if (fromAny && t.to == current_ && !t.canTransitionToSelf) continue;
+            waitsForTime = waitsForTime || t.hasExitTime;
             if (!HasState(t.to)) continue;
             if (t.hasExitTime && normalizedTime() < t.exitTime) continue;
             bool ok = true;
@@ -204,6 +230,7 @@ bool Animator::TryTransitions() {
             return true;
         }
     }
+    if (!waitsForTime) noneFiredAt_ = changes_;
     return false;
 }
 
@@ -211,11 +238,13 @@ void Animator::Enter(const std::string& state, float normalizedTime, float blend
     blendFrom_ = pose_;
     blendTotal_ = blendLeft_ = std::max(blend, 0.0f);
     current_ = state;
+    ++changes_;
     time_ = std::max(normalizedTime, 0.0f) * states_[state].length;
 }
 
 void Animator::Start() {
     if (current_.empty() && !default_.empty()) current_ = default_;
+    ++changes_;
 }
 
 void Animator::Update() { Step(useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime()); }
@@ -224,6 +253,7 @@ void Animator::Step(float dt) {
     if (current_.empty()) return;
     // One transition a step at most, so a ring of always-true ones cannot spin.
     TryTransitions();
+    if (!HasState(current_)) ++changes_;  // the look-up below makes the state
     const AnimationClip& clip = states_[current_];
     const float before = time_;
     time_ += std::max(dt * speed, 0.0f);

@@ -144,6 +144,12 @@ private:
     int nextHandler_ = 1;
     std::string default_;
     std::string current_;
+    // A figure asks its transitions every frame and most frames nothing they
+    // look at has changed: the answer "none fires" is kept until a parameter,
+    // a trigger, the state or the machine changes (or, for transitions that
+    // wait for an exit time, every time).
+    uint64_t changes_ = 1;
+    uint64_t noneFiredAt_ = 0;
     float time_ = 0;  // seconds in the current state
     AnimationPose pose_;
     AnimationPose blendFrom_;

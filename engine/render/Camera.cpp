@@ -62,24 +62,51 @@ float Camera::aspect() const {
     return r.height > 0 ? r.width / r.height : 1.0f;
 }
 
-Matrix4 Camera::worldToCameraMatrix() const {
+const Camera::ViewCache& Camera::View() const {
     const Transform* t = transform();
-    // Scale is not part of a camera's view.
-    const Matrix4 rigid = glm::translate(Matrix4(1.0f), t->Position()) * glm::mat4_cast(t->Rotation());
-    return glm::scale(Matrix4(1.0f), Vector3(1, 1, -1)) * glm::inverse(rigid);
+    const Vector3 position = t->Position();
+    const Quaternion rotation = t->Rotation();
+    if (!view_.valid || position != view_.position || rotation != view_.rotation) {
+        // Scale is not part of a camera's view.
+        const Matrix4 rigid = glm::translate(Matrix4(1.0f), position) * glm::mat4_cast(rotation);
+        view_.view = glm::scale(Matrix4(1.0f), Vector3(1, 1, -1)) * glm::inverse(rigid);
+        view_.position = position;
+        view_.rotation = rotation;
+        view_.valid = true;
+        view_.hasInverse = false;
+    }
+    return view_;
 }
+
+const Matrix4& Camera::CameraToWorld() const {
+    const ViewCache& v = View();
+    if (!v.hasInverse) {
+        view_.inverse = glm::inverse(v.view);
+        view_.hasInverse = true;
+    }
+    return view_.inverse;
+}
+
+Matrix4 Camera::worldToCameraMatrix() const { return View().view; }
 
 Matrix4 Camera::projectionMatrix() const {
     const float a = aspect();
+    ProjectionCache& p = projection_;
+    if (p.valid && p.orthographic == orthographic && p.size == orthographicSize && p.fov == fieldOfView &&
+        p.nearPlane == nearClipPlane && p.farPlane == farClipPlane && p.aspect == a)
+        return p.projection;
     if (orthographic) {
         const float h = orthographicSize;
-        return glm::ortho(-h * a, h * a, -h, h, nearClipPlane, farClipPlane);
+        p.projection = glm::ortho(-h * a, h * a, -h, h, nearClipPlane, farClipPlane);
+    } else {
+        p.projection = glm::perspective(fieldOfView * Mathf::Deg2Rad, a, nearClipPlane, farClipPlane);
     }
-    return glm::perspective(fieldOfView * Mathf::Deg2Rad, a, nearClipPlane, farClipPlane);
+    p = {orthographic, orthographicSize, fieldOfView, nearClipPlane, farClipPlane, a, p.projection, true};
+    return p.projection;
 }
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
-    const Vector4 view = worldToCameraMatrix() * Vector4(world, 1.0f);
+    const Vector4 view = View().view * Vector4(world, 1.0f);
     const Vector4 clip = projectionMatrix() * view;
     const float w = clip.w != 0 ? clip.w : 1e-6f;
     return {(clip.x / w + 1) * 0.5f, (clip.y / w + 1) * 0.5f, -view.z};
@@ -102,7 +129,7 @@ Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
         const float tanHalf = std::tan(fieldOfView * Mathf::Deg2Rad * 0.5f);
         view = {nx * d * tanHalf * aspect(), ny * d * tanHalf, -d};
     }
-    return Vector3(glm::inverse(worldToCameraMatrix()) * Vector4(view, 1.0f));
+    return Vector3(CameraToWorld() * Vector4(view, 1.0f));
 }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {

@@ -54,7 +54,28 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The view and its inverse for the last pose, the projection for the last
+    // settings: interface code converts points many times a frame.
+    struct ViewCache {
+        Vector3 position{0};
+        Quaternion rotation{1, 0, 0, 0};
+        Matrix4 view{1.0f};
+        Matrix4 inverse{1.0f};
+        bool valid = false;
+        bool hasInverse = false;
+    };
+    struct ProjectionCache {
+        bool orthographic = false;
+        float size = 0, fov = 0, nearPlane = 0, farPlane = 0, aspect = 0;
+        Matrix4 projection{1.0f};
+        bool valid = false;
+    };
+    const ViewCache& View() const;
+    const Matrix4& CameraToWorld() const;
+
     uint64_t order_ = 0;
+    mutable ViewCache view_;
+    mutable ProjectionCache projection_;
 };
 
 }  // namespace eng

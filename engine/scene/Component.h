@@ -76,6 +76,7 @@ private:
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not
     bool destroyPending_ = false;
     mutable uint16_t classIndex_ = 0;  // 0: not asked yet
+    uint32_t classListSlot_ = 0;       // where the world lists it among its class (World::Enlist)
 
     uint16_t FindClassIndex() const;
 };

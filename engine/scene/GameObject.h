@@ -50,6 +50,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a component type");
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
+        KnowClass<T>(*raw);
         if constexpr (std::is_copy_constructible_v<T>) SetCloner(*raw, &CloneAs<T>);
         Attach(std::move(c));
         return raw;
@@ -109,7 +110,15 @@ private:
 
     template <class T>
     static std::unique_ptr<Component> CloneAs(const Component& c) {
-        return std::make_unique<T>(static_cast<const T&>(c));
+        auto copy = std::make_unique<T>(static_cast<const T&>(c));
+        KnowClass<T>(*copy);
+        return copy;
+    }
+    // A component made here is exactly a T: its class number is looked up once per T.
+    template <class T>
+    static void KnowClass(Component& c) {
+        static const uint16_t index = c.FindClassIndex();
+        c.classIndex_ = index;
     }
     static void SetCloner(Component& c, Component::Cloner cloner) { c.cloner_ = cloner; }
     void Attach(std::unique_ptr<Component> component);

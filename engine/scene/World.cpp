@@ -1,6 +1,7 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -221,8 +222,34 @@ void World::Deactivate(Component* c) {
     Faults::Guard("OnDisable", [c] { c->OnDisable(); });
 }
 
+size_t World::NewClassQuery() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
+
+void World::Enlist(Component* c) {
+    const size_t k = std::min<size_t>(c->ClassIndex(), Component::kClassSlots);
+    if (byClass_.size() <= k) byClass_.resize(k + 1);
+    std::vector<Component*>& list = byClass_[k];
+    if (list.empty()) classSetVersion_++;
+    c->classListSlot_ = static_cast<uint32_t>(list.size());
+    list.push_back(c);
+}
+
+void World::Delist(Component* c) {
+    const size_t k = std::min<size_t>(c->ClassIndex(), Component::kClassSlots);
+    if (k >= byClass_.size()) return;
+    std::vector<Component*>& list = byClass_[k];
+    const uint32_t i = c->classListSlot_;
+    if (i >= list.size() || list[i] != c) return;
+    list[i] = list.back();
+    list[i]->classListSlot_ = i;
+    list.pop_back();
+}
+
 void World::OnComponentAdded(Component* c) {
     GameObject* go = c->gameObject_;
+    Enlist(c);
     if (go->prefab_) return;
     if (ComponentAs<Transform>(c)) {
         c->awake_ = true;
@@ -293,10 +320,12 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent, bool pr
     raw->world_ = this;
     raw->prefab_ = prefab;
     auto t = std::make_unique<Transform>();
+    GameObject::KnowClass<Transform>(*t);
     t->gameObject_ = raw;
     t->awake_ = true;
     raw->transform_ = t.get();
     raw->components_.push_back(std::move(t));
+    Enlist(raw->transform_);
     raw->worldIndex_ = objects_.size();
     objects_.push_back(std::move(go));
     Transform::TouchHierarchy();
@@ -358,10 +387,12 @@ GameObject* World::InstantiateTree(const GameObject* original, Transform* parent
         GameObject* raw = go.get();
         raw->world_ = this;
         auto t = std::make_unique<Transform>(*n->transform_);
+        GameObject::KnowClass<Transform>(*t);
         t->gameObject_ = raw;
         t->awake_ = true;
         raw->transform_ = t.get();
         raw->components_.push_back(std::move(t));
+        Enlist(raw->transform_);
         for (const auto& c : n->components_) {
             if (c.get() == n->transform_) continue;
             if (!c->cloner_) {
@@ -372,6 +403,7 @@ GameObject* World::InstantiateTree(const GameObject* original, Transform* parent
             std::unique_ptr<Component> copy = c->cloner_(*c);
             copy->gameObject_ = raw;
             awakeQueue_.push_back(copy->GetInstanceId());
+            Enlist(copy.get());
             raw->components_.push_back(std::move(copy));
             Transform::TouchHierarchy();
         }
@@ -501,6 +533,7 @@ void World::DestroyComponentNow(Component* c) {
     auto& comps = go->components_;
     for (size_t i = 0; i < comps.size(); ++i)
         if (comps[i].get() == c) {
+            Delist(c);
             std::unique_ptr<Component> dying = std::move(comps[i]);
             comps.erase(comps.begin() + static_cast<long>(i));
             Transform::TouchHierarchy();
@@ -514,6 +547,7 @@ void World::RemoveObject(GameObject* go) {
     go->transform_->parent_ = nullptr;
     const size_t i = go->worldIndex_;
     if (i < objects_.size() && objects_[i].get() == go) {
+        for (const auto& c : go->components_) Delist(c.get());
         std::unique_ptr<GameObject> dying = std::move(objects_[i]);
         objects_[i] = nullptr;
     }

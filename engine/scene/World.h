@@ -87,13 +87,25 @@ public:
             return SearchObjectOfType<T>(includeInactive);
         }
     }
+    // The same without the kept answer. The world lists its components by
+    // class, so the search visits only the components that are a T, not every
+    // object: the first one in creation order is the one whose object came first.
     template <class T>
     T* SearchObjectOfType(bool includeInactive) const {
-        for (const auto& go : objects_) {
-            if (!go || go->prefab_ || go->destroyPending_ || (!includeInactive && !go->activeInHierarchy_)) continue;
-            if (T* t = go->GetComponent<T>()) return t;
-        }
-        return nullptr;
+        const GameObject* first = nullptr;
+        const auto consider = [&](const Component* c) {
+            const GameObject* go = c->gameObject_;
+            if (c->destroyPending_ || go->prefab_ || go->destroyPending_ || (!includeInactive && !go->activeInHierarchy_))
+                return;
+            if (!first || go->worldIndex_ < first->worldIndex_) first = go;
+        };
+        for (uint16_t k : ClassesOf<T>())
+            for (const Component* c : byClass_[k]) consider(c);
+        // Classes past the numbered slots share one list and are asked one by one.
+        if (byClass_.size() > Component::kClassSlots)
+            for (Component* c : byClass_[Component::kClassSlots])
+                if (ComponentAs<T>(c)) consider(c);
+        return first ? first->GetComponent<T>() : nullptr;
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
@@ -173,6 +185,26 @@ private:
         Task::Handle handle;
     };
 
+    // The numbered classes (below Component::kClassSlots) that are a T, among
+    // those with components in this world; asked again only when a class
+    // gets its first component here.
+    template <class T>
+    const std::vector<uint16_t>& ClassesOf() const {
+        static const size_t query = NewClassQuery();
+        if (classQueries_.size() <= query) classQueries_.resize(query + 1);
+        ClassQuery& q = classQueries_[query];
+        if (q.version != classSetVersion_) {
+            q.classes.clear();
+            for (size_t k = 1; k < byClass_.size() && k < Component::kClassSlots; ++k)
+                if (!byClass_[k].empty() && ComponentAs<T>(byClass_[k].front())) q.classes.push_back(uint16_t(k));
+            q.version = classSetVersion_;
+        }
+        return q.classes;
+    }
+    static size_t NewClassQuery();
+    void Enlist(Component* c);
+    void Delist(Component* c);
+
     void RunSystems(FramePhase phase);
     void MergePendingBehaviours();
     void FlushStarts();
@@ -190,8 +222,18 @@ private:
     void SweepTasks();
     void ResumeTask(size_t index);
 
+    struct ClassQuery {
+        uint64_t version = 0;
+        std::vector<uint16_t> classes;
+    };
+
     TimeState time_;
     std::vector<std::unique_ptr<GameObject>> objects_;
+    // Every component of the world's objects by class index (Component::ClassIndex;
+    // the last slot holds the classes past the numbered ones).
+    std::vector<std::vector<Component*>> byClass_;
+    uint64_t classSetVersion_ = 1;  // raised when a class gets its first component
+    mutable std::vector<ClassQuery> classQueries_;
     std::vector<Behaviour*> behaviours_;
     std::vector<Behaviour*> pendingBehaviours_;
     bool behavioursDirty_ = false;

@@ -100,6 +100,7 @@ void UIMask::ApplyAll() {
     struct Limit {
         MeshRenderer* renderer;
         Rect rect;
+        size_t order;  // the masks' order, kept among a renderer's limits
     };
     static std::vector<Limit> limits;
     limits.clear();
@@ -108,7 +109,7 @@ void UIMask::ApplyAll() {
         const Rect rect = m->WorldRect();
         GameObject* own = m->gameObject();
         if (m->mode == Mode::Clip) {
-            for (MeshRenderer* r : m->RenderersUnder(own)) limits.push_back({r, rect});
+            for (MeshRenderer* r : m->RenderersUnder(own)) limits.push_back({r, rect, limits.size()});
             continue;
         }
         Transform* scope = m->scope.Get();
@@ -121,12 +122,14 @@ void UIMask::ApplyAll() {
         for (MeshRenderer* r : m->RenderersUnder(scope->gameObject())) {
             if (r->transform()->IsChildOf(m->transform()) || r->transform() == m->transform()) continue;
             if (r->transform()->Position().z < depth - 1e-4f) continue;  // in front of the mask
-            if (auto visible = VisiblePart(BoundsXY(*r), rect)) limits.push_back({r, *visible});
+            if (auto visible = VisiblePart(BoundsXY(*r), rect)) limits.push_back({r, *visible, limits.size()});
         }
     }
     // A renderer under several masks keeps what all of them leave, taken in the masks' order.
-    std::stable_sort(limits.begin(), limits.end(),
-                     [](const Limit& a, const Limit& b) { return a.renderer < b.renderer; });
+    // (A plain sort on renderer and order: a stable sort takes a buffer every frame.)
+    std::sort(limits.begin(), limits.end(), [](const Limit& a, const Limit& b) {
+        return a.renderer != b.renderer ? a.renderer < b.renderer : a.order < b.order;
+    });
     for (size_t i = 0; i < limits.size();) {
         MeshRenderer* r = limits[i].renderer;
         Rect rect = limits[i].rect;

@@ -113,3 +113,27 @@ TEST_F(AnimatorTest, ClipsMoveTheModelAroundItsRestPose) {
     EXPECT_NEAR(t->LocalPosition().y, 2.0f, 1e-4f);
     EXPECT_NEAR(t->LocalScale().y, 1.0f, 1e-4f);
 }
+
+// The animator keeps "nothing fires" from frame to frame; whatever could turn
+// that answer must still be seen at once: a state that arrives later, an
+// exit time reached with nothing else changed, a trigger set again.
+TEST_F(AnimatorTest, TransitionsSeeEveryChangeWhileNothingFires) {
+    anim->AddTransition({"IDLE", "SIT", {}, false, 1, 0});  // no such state yet
+    Frames(3);
+    EXPECT_EQ(anim->currentState(), "IDLE");
+    anim->AddState("SIT", AnimationClip::Sit());
+    Frames(1);
+    EXPECT_EQ(anim->currentState(), "SIT") << "a state added later";
+    anim->SetBool("idle", false);  // a value set to what it was changes nothing
+    Frames(2);
+    EXPECT_EQ(anim->currentState(), "SIT");
+    anim->SetTrigger("action");
+    Frames(1);
+    EXPECT_EQ(anim->currentState(), "ACTION");
+    Frames(60);  // the action's exit time leads back to idle, and idle on to the seat
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(anim->currentState(), "SIT");
+    anim->SetTrigger("action");
+    Frames(1);
+    EXPECT_EQ(anim->currentState(), "ACTION") << "a trigger set again after it was used";
+}

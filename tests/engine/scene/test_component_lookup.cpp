@@ -74,4 +74,34 @@ TEST_F(ComponentLookupTest, FindObjectOfTypeSeesEveryChangeAtOnce) {
     EXPECT_EQ(FindObjectOfType<Transform>(), holder->transform()) << "a bare object is found too";
 }
 
+// The search goes by the world's lists of components per class: the answer
+// must still be the first object in creation order, whichever class it has,
+// and see a class that only now gets its first component.
+TEST_F(ComponentLookupTest, FindObjectOfTypeAnswersInCreationOrderAcrossClasses) {
+    GameObject* prefab = GameObject::CreatePrefab("Prefab");
+    prefab->AddComponent<Part>();
+    EXPECT_EQ(FindObjectOfType<Part>(true), nullptr) << "a prefab is never found";
+    GameObject* first = GameObject::Create("First");
+    GameObject* second = GameObject::Create("Second");
+    Part* late = second->AddComponent<Part>();
+    EXPECT_EQ(FindObjectOfType<Part>(), late);
+    EXPECT_EQ(FindObjectOfType<Gear>(), nullptr);
+    // The older object gets a derived class now: it comes first from here on.
+    Gear* gear = first->AddComponent<Gear>();
+    Part* plain = first->AddComponent<Part>();
+    EXPECT_EQ(FindObjectOfType<Part>(), gear) << "the older object, its first matching component";
+    EXPECT_EQ(FindObjectOfType<Gear>(), gear);
+    Destroy(gear);
+    Frames(1);
+    EXPECT_EQ(FindObjectOfType<Part>(), plain) << "the next one on the same object";
+    EXPECT_EQ(FindObjectOfType<Gear>(), nullptr);
+    Destroy(first);
+    Frames(1);
+    EXPECT_EQ(FindObjectOfType<Part>(), late) << "destroyed objects leave the lists";
+    GameObject* third = Instantiate(second);
+    second->SetActive(false);
+    EXPECT_EQ(FindObjectOfType<Part>(), third->GetComponent<Part>()) << "a copy is listed too";
+    EXPECT_EQ(FindObjectOfType<Part>(true), late);
+}
+
 }  // namespace
