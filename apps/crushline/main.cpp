@@ -29,6 +29,7 @@
 #include "game/debug/AutoPlayer.h"
 #include "game/debug/DebugManager.h"
 #include "game/debug/DebugOverlay.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/TitleScene.h"
 
 namespace {
@@ -205,6 +206,7 @@ int main(int argc, char** argv) {
     content::ui::DecodeStartAtlases();
     eng::Timings::Mark("game data loaded");
     eng::Timings::WatchInteractive(game::TitleScene::AcceptsTap);
+    eng::Timings::WatchScreen(game::GameManager::ScreenName);
     options.timings = timings;
     options.headless = headless;
     options.seed = seed;

@@ -17,6 +17,7 @@ struct State {
     bool enabled = false;
     std::vector<std::pair<std::string, double>> marks;
     std::function<bool()> probe;
+    std::function<const char*()> screenProbe;
     bool interactive = false;
     double interactiveMs = 0;
     std::vector<FrameSample> frames;
@@ -76,6 +77,45 @@ double StatusMB(const char* key) {
     return 0;
 }
 
+// Draw calls of the interactive frames per screen, in the order the screens
+// first showed: a "group/screen" name gives a line for its group (all its
+// screens' frames together) followed by one line per screen.
+std::string DrawCallsPerScreen(const std::vector<FrameSample>& frames) {
+    struct Tally {
+        std::string name;
+        std::vector<double> draws;
+        std::vector<Tally> parts;
+    };
+    std::vector<Tally> tallies;
+    auto find = [](std::vector<Tally>& list, const std::string& name) -> Tally& {
+        for (Tally& t : list)
+            if (t.name == name) return t;
+        list.push_back({name, {}, {}});
+        return list.back();
+    };
+    for (const FrameSample& f : frames) {
+        if (!f.interactive || !f.screen) continue;
+        const std::string name = f.screen;
+        const size_t slash = name.find('/');
+        Tally& top = find(tallies, name.substr(0, slash));
+        top.draws.push_back(f.drawCalls);
+        if (slash != std::string::npos) find(top.parts, name.substr(slash + 1)).draws.push_back(f.drawCalls);
+    }
+    std::string out;
+    char buf[256];
+    auto line = [&](const char* indent, const Tally& t) {
+        std::snprintf(buf, sizeof buf, "timings: %sdraw calls on %s: median %.0f, max %.0f (%zu frame%s)\n", indent,
+                      t.name.c_str(), Median(t.draws), *std::max_element(t.draws.begin(), t.draws.end()),
+                      t.draws.size(), t.draws.size() == 1 ? "" : "s");
+        out += buf;
+    };
+    for (const Tally& t : tallies) {
+        line("", t);
+        for (const Tally& part : t.parts) line("  ", part);
+    }
+    return out;
+}
+
 }  // namespace
 
 void Timings::Enable(bool on) {
@@ -105,8 +145,13 @@ bool Timings::CheckInteractive() {
 bool Timings::IsInteractive() { return S().interactive; }
 double Timings::InteractiveMs() { return S().interactiveMs; }
 
-void Timings::AddFrame(const FrameSample& sample) {
-    if (S().enabled) S().frames.push_back(sample);
+void Timings::WatchScreen(std::function<const char*()> probe) { S().screenProbe = std::move(probe); }
+
+void Timings::AddFrame(FrameSample sample) {
+    State& s = S();
+    if (!s.enabled) return;
+    if (!sample.screen && s.screenProbe) sample.screen = s.screenProbe();
+    s.frames.push_back(sample);
 }
 
 double Timings::PeakResidentMB() { return StatusMB("VmHWM:"); }
@@ -151,6 +196,7 @@ std::string Timings::Report() {
                       *std::max_element(draws.begin(), draws.end()));
         out += buf;
     }
+    if (drew) out += DrawCallsPerScreen(s.frames);
     std::snprintf(buf, sizeof buf, "timings: resident memory %.1f MB now, peak %.1f MB\n", ResidentMB(),
                   PeakResidentMB());
     out += buf;

@@ -17,6 +17,9 @@ struct FrameSample {
     double renderMs = 0;  // the render step (CPU side, before the buffer swap)
     int drawCalls = 0;
     bool interactive = false;  // taken after the first screen took taps
+    // What the frame showed, as the screen probe names it (a string that
+    // lives for the whole run); null when no probe is set.
+    const char* screen = nullptr;
 };
 
 class Timings {
@@ -39,7 +42,13 @@ public:
     static bool IsInteractive();
     static double InteractiveMs();
 
-    static void AddFrame(const FrameSample& sample);
+    // Names the screen each frame shows, so the draw calls are reported per
+    // screen too. The probe returns a string that lives for the whole run;
+    // "group/screen" names are summed per group as well (the main stage's
+    // title, play and result frames, say). Asked once per recorded frame.
+    static void WatchScreen(std::function<const char*()> probe);
+    // Records a frame; its screen is taken from the probe when it has none.
+    static void AddFrame(FrameSample sample);
     // The whole report, one line per phase and a few lines of frame figures.
     static std::string Report();
     // The resident-memory high-water mark of this process's own address

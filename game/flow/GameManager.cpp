@@ -3,7 +3,12 @@
 #include "engine/core/Log.h"
 #include "game/carwash/MetaGameScene.h"
 #include "game/minigame/MiniGameScene.h"
+#include "game/rewards/DailyBonus.h"
+#include "game/rewards/LoginBonus.h"
 #include "game/rewards/SkinSelectScene.h"
+#include "game/flow/LoadingManager.h"
+#include "game/flow/SceneManager.h"
+#include "game/flow/TitleScene.h"
 #include "game/save/GameSaveData.h"
 #include "game/stage/MainScene.h"
 
@@ -18,6 +23,31 @@ const char* GameManager::StateName(StateType state) {
         case SKIN_SELECT: return "SKIN_SELECT";
         case MINIGAME: return "MINIGAME";
         case METAGAME: return "METAGAME";
+    }
+    return "?";
+}
+
+const char* GameManager::ScreenName() {
+    const GameManager* gm = eng::FindObjectOfType<GameManager>();
+    if (!gm) return "loading";
+    switch (gm->currentState_) {
+        case TITLE: {
+            // Dialogs stack a layer over the content scene's own (a fade
+            // stacks one too); the bonus and profile panels show on their own.
+            const SceneManager* sm = eng::FindObjectOfType<SceneManager>();
+            const LoadingManager* fade = sm ? sm->mLoadingManager.Get() : nullptr;
+            bool window = sm && sm->mLayerCloseList.size() > 1 && !(fade && fade->IsActive());
+            if (const TitleScene* title = eng::FindObjectOfType<TitleScene>()) window |= title->IsProfileOpen();
+            if (const DailyBonus* daily = eng::FindObjectOfType<DailyBonus>()) window |= daily->GetShowFlg();
+            if (const LoginBonus* login = eng::FindObjectOfType<LoginBonus>()) window |= login->IsShow();
+            return window ? "title window" : "main stage/title";
+        }
+        case START:
+        case MAIN: return "main stage/play";
+        case RESULT: return "main stage/result";
+        case SKIN_SELECT: return "skin shop";
+        case MINIGAME: return "mini-game";
+        case METAGAME: return "car-wash shop";
     }
     return "?";
 }

@@ -11,6 +11,11 @@ class GameManager : public SingletonCustom<GameManager> {
 public:
     enum StateType { TITLE = 0, START = 1, MAIN = 2, RESULT = 3, SKIN_SELECT = 4, MINIGAME = 5, METAGAME = 6 };
     static const char* StateName(StateType state);
+    // What the current frame shows, for the per-screen frame figures of
+    // --timings: "main stage/title", "main stage/play", "main stage/result",
+    // "title window" (a dialog over the title), then the other screens by
+    // name, "loading" before the game is up.
+    static const char* ScreenName();
 
     bool isGameStart = false;
     bool isGameEnd = false;
