@@ -1,6 +1,9 @@
 // The sprite table: every sprite the interface asks for by name.
 //
 // Atlases:
+//   ui_start        what the first screens draw (the loading screen, the title and the
+//                   stage's own controls), taken from the atlases below: the game shows
+//                   its title with this small atlas alone (see kStartSprites)
 //   ui_common       buttons, switches, panels, frames, bars, badges, stars, digits, icons, signs
 //   ui_flags        the profile's country flags, NationalFlag_<n>
 //   ui_items        catalogue pictures: crusher icons, treasure boxes, background icons
@@ -13,7 +16,9 @@
 // Borders are [left, bottom, right, top] nine-slice insets in pixels (0 = plain sprite).
 #include "tools/assetgen/atlas/Catalog.h"
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include "tools/assetgen/atlas/Art.h"
@@ -23,11 +28,25 @@ namespace atlasgen {
 
 namespace {
 
+constexpr const char* kStart = "ui_start";
 constexpr const char* kCommon = "ui_common";
 constexpr const char* kFlags = "ui_flags";
 constexpr const char* kItems = "ui_items";
 constexpr const char* kPictures = "ui_pictures";
 constexpr const char* kDigits = "ui_font_digits";
+
+// The sprites of the loading screen, the title and the stage's own controls
+// (with the twins and states they switch between within their atlas). They
+// leave the atlas the table gives them for ui_start, so that the title needs
+// only that one small picture and the big atlases wait for the screens that
+// show them.
+const char* const kStartSprites[] = {
+    "rank_star", "rank_star_none", "button_blue", "button_play", "button_play_English", "button_retry",
+    "button_retry_English", "button_option", "button_shop", "button_bonus", "button_metagame", "upgrade_button",
+    "toast_back", "coin_badge", "progress_bar_frame", "progress_bar_fill", "progress_bar_fill_green",
+    "progress_bar_fill_yellow", "progress_bar_fill_blue", "white_square", "white_rounded_rect", "white_glow",
+    "icon_coin", "icon_hand", "icon_question", "tap_to_start", "tap_to_start_English", "title_logo",
+};
 
 using Border = std::array<int, 4>;
 constexpr Border kPlain{0, 0, 0, 0};
@@ -571,6 +590,12 @@ std::vector<SpriteDef> BuildCatalog(const Font& font) {
     for (const char* ch : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "+", "-", "%", ",", ".", ":", "/", "x"}) {
         const int w = static_cast<int>(std::ceil(font.Measure(ch, 40))) + 16;
         add(ch, kDigits, w, 64, kPlain, std::string("number font character ") + ch, Character(ch));
+    }
+
+    for (const char* name : kStartSprites) {
+        auto it = std::find_if(t.begin(), t.end(), [name](const SpriteDef& d) { return d.name == name; });
+        if (it == t.end()) throw std::runtime_error(std::string("the start atlas names an unknown sprite: ") + name);
+        it->atlas = kStart;
     }
     return t;
 }
