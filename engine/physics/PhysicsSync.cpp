@@ -381,13 +381,17 @@ void PhysicsWorld::Impl::PushBody(BodyProxy* b) {
 void PhysicsWorld::Impl::RefreshAabb(btCollisionObject* o) {
     if (deferAabbs && o->isActive()) {
         staleAabbs.push_back(o);
+        o->setUserIndex3(1);
         return;
     }
     dynamics->updateSingleAabb(o);
 }
 
 void PhysicsWorld::Impl::FlushAabbs() {
-    for (btCollisionObject* o : staleAabbs) dynamics->updateSingleAabb(o);
+    for (btCollisionObject* o : staleAabbs) {
+        o->setUserIndex3(0);
+        dynamics->updateSingleAabb(o);
+    }
     staleAabbs.clear();
 }
 

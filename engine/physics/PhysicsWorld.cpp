@@ -64,8 +64,27 @@ struct PairFilter final : btOverlapFilterCallback {
 
 // ------------------------------------------------------------------ Impl
 
+namespace {
+// Bullet refreshes the box of every awake object at each step. Triggers never
+// sleep, and kinematic bodies and triggers move only when the sync moves them:
+// their boxes are refreshed when they are marked, dynamic bodies every step.
+struct DynamicsWorld final : btDiscreteDynamicsWorld {
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void updateAabbs() override {
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btCollisionObject* o = m_collisionObjects[i];
+            const bool marked = o->getUserIndex3() != 0;
+            o->setUserIndex3(0);
+            if (!o->isActive()) continue;
+            if (o->isStaticOrKinematicObject() && !marked) continue;
+            updateSingleAabb(o);
+        }
+    }
+};
+}  // namespace
+
 PhysicsWorld::Impl::Impl(PhysicsWorld& o) : owner(o) {
-    dynamics = std::make_unique<btDiscreteDynamicsWorld>(&dispatcher, &broadphase, &solver, &config);
+    dynamics = std::make_unique<DynamicsWorld>(&dispatcher, &broadphase, &solver, &config);
     dispatcher.impl = this;
     dispatcher.setNearCallback(&Impl::NearCallback);
     dynamics->setGravity(ToBt(gravity));

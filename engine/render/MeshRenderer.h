@@ -66,7 +66,12 @@ protected:
     void OnDestroy() override;
 
 private:
+    friend class UIMask;
     std::optional<Rect> clipRect_;
+    // The masks' pass that last limited this renderer and where its limit is
+    // in that pass's list (UIMask::ApplyAll gathers each renderer's once).
+    uint64_t maskPass_ = 0;
+    size_t maskSlot_ = 0;
     bool ownsMaterial_ = false;
     bool listed_ = false;
 };

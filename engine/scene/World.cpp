@@ -298,8 +298,15 @@ void World::RefreshActive(GameObject* go) {
             }
         }
     }
-    const std::vector<Transform*> children = go->transform_->Children();
-    for (Transform* child : children) RefreshActive(child->gameObject());
+    // The children as they are now (callbacks may change the list), kept on one
+    // stack shared by the whole walk instead of a copy per object.
+    static std::vector<Transform*> pending;
+    const size_t from = pending.size();
+    const std::vector<Transform*>& children = go->transform_->Children();
+    pending.insert(pending.end(), children.begin(), children.end());
+    const size_t to = pending.size();
+    for (size_t i = from; i < to; ++i) RefreshActive(pending[i]->gameObject());
+    pending.resize(from);
 }
 
 void World::BeginAwakeBatch() { awakeDepth_++; }

@@ -96,20 +96,33 @@ void UIMask::ApplyAll() {
         if (r) r->SetClipRect(std::nullopt);
     Clipped().clear();
 
-    // Every frame: the lists live on so that applying the masks allocates nothing.
+    // Every frame: the list lives on so that applying the masks allocates nothing.
+    // A renderer under several masks keeps what all of them leave, taken in the
+    // masks' order: its first limit gets a place in the list, later ones narrow it.
     struct Limit {
         MeshRenderer* renderer;
         Rect rect;
-        size_t order;  // the masks' order, kept among a renderer's limits
     };
     static std::vector<Limit> limits;
+    static uint64_t pass = 0;
     limits.clear();
+    ++pass;
+    const auto limit = [](MeshRenderer* r, const Rect& rect) {
+        if (r->maskPass_ == pass) {
+            Rect& kept = limits[r->maskSlot_].rect;
+            kept = ClampedIntersection(kept, rect);
+            return;
+        }
+        r->maskPass_ = pass;
+        r->maskSlot_ = limits.size();
+        limits.push_back({r, rect});
+    };
     for (UIMask* m : Masks()) {
         if (!m->isActiveAndEnabled()) continue;
         const Rect rect = m->WorldRect();
         GameObject* own = m->gameObject();
         if (m->mode == Mode::Clip) {
-            for (MeshRenderer* r : m->RenderersUnder(own)) limits.push_back({r, rect, limits.size()});
+            for (MeshRenderer* r : m->RenderersUnder(own)) limit(r, rect);
             continue;
         }
         Transform* scope = m->scope.Get();
@@ -122,20 +135,12 @@ void UIMask::ApplyAll() {
         for (MeshRenderer* r : m->RenderersUnder(scope->gameObject())) {
             if (r->transform()->IsChildOf(m->transform()) || r->transform() == m->transform()) continue;
             if (r->transform()->Position().z < depth - 1e-4f) continue;  // in front of the mask
-            if (auto visible = VisiblePart(BoundsXY(*r), rect)) limits.push_back({r, *visible, limits.size()});
+            if (auto visible = VisiblePart(BoundsXY(*r), rect)) limit(r, *visible);
         }
     }
-    // A renderer under several masks keeps what all of them leave, taken in the masks' order.
-    // (A plain sort on renderer and order: a stable sort takes a buffer every frame.)
-    std::sort(limits.begin(), limits.end(), [](const Limit& a, const Limit& b) {
-        return a.renderer != b.renderer ? a.renderer < b.renderer : a.order < b.order;
-    });
-    for (size_t i = 0; i < limits.size();) {
-        MeshRenderer* r = limits[i].renderer;
-        Rect rect = limits[i].rect;
-        for (++i; i < limits.size() && limits[i].renderer == r; ++i) rect = ClampedIntersection(rect, limits[i].rect);
-        r->SetClipRect(rect);
-        Clipped().emplace_back(r);
+    for (const Limit& l : limits) {
+        l.renderer->SetClipRect(l.rect);
+        Clipped().emplace_back(l.renderer);
     }
 }
 
