@@ -24,7 +24,7 @@ using content::ui::MakeLabel;
 using content::ui::MakeSliced;
 
 void BuildShowcaseInterface() {
-    auto atlas = ui::AtlasOf("icon_coin");
+    auto atlas = SpriteCollection::Load("ui_common");
     if (!atlas) return;  // logged; the belt still runs
 
     // The 3D camera leaves the interface to the interface camera.

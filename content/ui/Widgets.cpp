@@ -10,14 +10,14 @@ namespace content::ui {
 using namespace eng;
 
 namespace {
-const char* kAtlases[] = {"ui_start", "ui_common", "ui_pictures", "ui_items", "ui_flags", "ui_font_digits"};
+const char* kAtlases[] = {"ui_common", "ui_start", "ui_pictures", "ui_items", "ui_flags", "ui_font_digits"};
 }  // namespace
 
 void DecodeStartAtlases() {
-    // The loading screen, the title and the stage's controls draw from ui_start,
-    // the title's flag from ui_flags; the big atlases wait for the screens that
-    // show them (eng::SpriteCollection::StartDecodingLoaded).
-    for (const char* a : {"ui_start", "ui_flags"})
+    // What the loading screen and the title draw, in the order they need it; the
+    // big pictures and the shop's items wait for the screens that show them
+    // (eng::SpriteCollection::StartDecodingLoaded).
+    for (const char* a : {"ui_common", "ui_start", "ui_flags"})
         if (auto atlas = SpriteCollection::Load(a)) atlas->StartDecoding();
 }
 

@@ -110,8 +110,8 @@ void TitleScene::ClickProfileOKButton() {
 }
 
 void TitleScene::StartPlay() {
-    // The title showed only its own small atlas; the result and the screens
-    // after the level draw from the big ones: they decode while the level plays.
+    // The result and the screens after the level draw from the atlases the
+    // title did not need: they decode while the level plays.
     eng::SpriteCollection::StartDecodingLoaded();
     if (GameManager* gm = GameManager::Instance()) gm->SetState(GameManager::START);
     Hide();

@@ -16,7 +16,7 @@ void TransFade::Awake() {
         eng::GameObject* go = eng::GameObject::Create("Transition Image", transform());
         go->transform()->SetLocalPosition({0, 0, 0});
         auto* sprite = go->AddComponent<eng::ClippedSprite>();
-        sprite->SetSprite(eng::SpriteCollection::Load("ui_start"), "white_square");
+        sprite->SetSprite(eng::SpriteCollection::Load("ui_common"), "white_square");
         sprite->sortingOrder = 999;
         const float g = std::max(static_cast<float>(eng::Screen::Height()) / static_cast<float>(eng::Screen::Width()), 1.0f);
         go->transform()->SetLocalScale({g, g, 1});

@@ -1,7 +1,7 @@
 // The game's first frames as a player sees them, from the boot to the title:
 // every frame shows the loading screen or the title over the stage and never a
-// window the game keeps hidden, and the title is drawn from its own small atlas
-// alone (the big atlases wait for the screens that show them).
+// window the game keeps hidden, and the title needs neither the big picture
+// atlas nor the shop's items (they wait for the screens that show them).
 #include <gtest/gtest.h>
 
 #include "content/GameContent.h"
@@ -42,5 +42,5 @@ TEST_F(StartScreenshotTest, EveryFrameUpToTheTitleShowsOnlyWhatIsOpen) {
     Frames(30);
     Render("start_title.png");
     EXPECT_TRUE(Decoded("ui_start"));
-    for (const char* big : {"ui_common", "ui_pictures", "ui_items"}) EXPECT_FALSE(Decoded(big)) << big;
+    for (const char* big : {"ui_pictures", "ui_items"}) EXPECT_FALSE(Decoded(big)) << big;
 }

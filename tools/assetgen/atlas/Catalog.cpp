@@ -1,9 +1,7 @@
 // The sprite table: every sprite the interface asks for by name.
 //
 // Atlases:
-//   ui_start        what the first screens draw (the loading screen, the title and the
-//                   stage's own controls), taken from the atlases below: the game shows
-//                   its title with this small atlas alone (see kStartSprites)
+//   ui_start        the title's logo and prompt, taken from ui_pictures (see kStartSprites)
 //   ui_common       buttons, switches, panels, frames, bars, badges, stars, digits, icons, signs
 //   ui_flags        the profile's country flags, NationalFlag_<n>
 //   ui_items        catalogue pictures: crusher icons, treasure boxes, background icons
@@ -35,18 +33,12 @@ constexpr const char* kItems = "ui_items";
 constexpr const char* kPictures = "ui_pictures";
 constexpr const char* kDigits = "ui_font_digits";
 
-// The sprites of the loading screen, the title and the stage's own controls
-// (with the twins and states they switch between within their atlas). They
-// leave the atlas the table gives them for ui_start, so that the title needs
-// only that one small picture and the big atlases wait for the screens that
-// show them.
-const char* const kStartSprites[] = {
-    "rank_star", "rank_star_none", "button_blue", "button_play", "button_play_English", "button_retry",
-    "button_retry_English", "button_option", "button_shop", "button_bonus", "button_metagame", "upgrade_button",
-    "toast_back", "coin_badge", "progress_bar_frame", "progress_bar_fill", "progress_bar_fill_green",
-    "progress_bar_fill_yellow", "progress_bar_fill_blue", "white_square", "white_rounded_rect", "white_glow",
-    "icon_coin", "icon_hand", "icon_question", "tap_to_start", "tap_to_start_English", "title_logo",
-};
+// The pictures the title shows from the big picture atlas: they leave it for
+// ui_start, so that the title needs no picture atlas at all (13.9 MB in the
+// process on a software GL driver) and ui_pictures waits for the screens that
+// show it. Sprites that appear beside the widgets of ui_common stay there: a
+// picture from another atlas between two of them costs a draw call.
+const char* const kStartSprites[] = {"title_logo", "tap_to_start", "tap_to_start_English"};
 
 using Border = std::array<int, 4>;
 constexpr Border kPlain{0, 0, 0, 0};
