@@ -79,7 +79,14 @@ struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
         if (!base) return false;
         if (base->kind == Proxy::Kind::Body) return self->trigger;
         auto* other = static_cast<const ColliderProxy*>(base);
-        return (self->trigger || other->trigger) && impl->Reports(self, other);
+        if (!(self->trigger || other->trigger) || !impl->Reports(self, other)) return false;
+        // A pair that touched at the last step learns nothing from a sweep: only
+        // pairs that were apart are added (a car in its lane zone, step after step).
+        Touch key;
+        key.keyA = Key(self->id);
+        key.keyB = Key(other->id);
+        if (key.keyA > key.keyB) std::swap(key.keyA, key.keyB);
+        return !Contains(impl->touching, key);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;

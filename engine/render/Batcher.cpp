@@ -73,7 +73,41 @@ ScreenBox BoxOf(const Camera& cam, const Matrix4& viewProj, const DrawItem& item
     return box;
 }
 
+// The distinct textures of a run, in slot order; untextured members take none.
+struct RunTextures {
+    const Texture2D* list[kMaxRunTextures] = {};
+    int count = 0;
+    // False, adding nothing, when the texture would be one too many.
+    bool Add(const Texture2D* t) {
+        if (!t) return true;
+        for (int i = 0; i < count; ++i)
+            if (list[i] == t) return true;
+        if (count == kMaxRunTextures) return false;
+        list[count++] = t;
+        return true;
+    }
+};
+
+// Fills in what the run's members sample and whether they differ.
+void Finish(DrawRun& run, const RunTextures& textures, bool anyLit, bool anyUnlit, bool anyUntextured) {
+    std::copy(textures.list, textures.list + textures.count, run.textures);
+    run.textureCount = textures.count;
+    run.anyLit = anyLit;
+    run.mixed = (anyLit && anyUnlit) || textures.count > 1 || (textures.count == 1 && anyUntextured);
+}
+
+uint8_t SlotOf(const DrawRun& run, const Texture2D* t) {
+    for (int i = 0; i < run.textureCount; ++i)
+        if (run.textures[i] == t) return static_cast<uint8_t>(i);
+    return kNoTextureSlot;
+}
+
 }  // namespace
+
+bool Mergeable(const BatchState& a, const BatchState& b) {
+    return a.cutout == b.cutout && a.cutoff == b.cutoff && a.blend == b.blend && a.depthWrite == b.depthWrite &&
+           a.doubleSided == b.doubleSided && a.clipped == b.clipped && (!a.clipped || a.clip == b.clip);
+}
 
 BatchState StateOf(const DrawItem& item) {
     BatchState s;
@@ -136,7 +170,8 @@ void PlanRuns(const Camera& camera, std::vector<DrawItem>& items, std::vector<Dr
         for (size_t i = 0; i < opaqueEnd; ++i) order[i] = i;
         std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
             if (items[a].queue != items[b].queue) return items[a].queue < items[b].queue;
-            return StateLess(states[a], states[b]);
+            if (states[a] != states[b]) return StateLess(states[a], states[b]);
+            return items[a].inside && !items[b].inside;
         });
         std::vector<DrawItem> sorted(opaqueEnd);
         std::vector<BatchState> sortedStates(opaqueEnd);
@@ -150,13 +185,22 @@ void PlanRuns(const Camera& camera, std::vector<DrawItem>& items, std::vector<Dr
     for (size_t i = 0; i < opaqueEnd;) {
         size_t j = i + 1;
         size_t verts = items[i].renderer ? items[i].renderer->mesh->vertexCount() : 0;
+        RunTextures textures;
+        textures.Add(states[i].texture);
+        bool anyLit = states[i].lit, anyUnlit = !states[i].lit, anyUntextured = !states[i].texture;
         if (Batchable(items[i]))
-            while (j < opaqueEnd && items[j].queue == items[i].queue && Batchable(items[j]) && states[j] == states[i] &&
-                   verts + items[j].renderer->mesh->vertexCount() <= kMaxRunVertices) {
+            while (j < opaqueEnd && items[j].queue == items[i].queue && Batchable(items[j]) &&
+                   Mergeable(states[j], states[i]) &&
+                   verts + items[j].renderer->mesh->vertexCount() <= kMaxRunVertices && textures.Add(states[j].texture)) {
                 verts += items[j].renderer->mesh->vertexCount();
+                anyLit |= states[j].lit;
+                anyUnlit |= !states[j].lit;
+                anyUntextured |= !states[j].texture;
                 ++j;
             }
-        runs.push_back({i, j - i, j - i > 1});
+        DrawRun run{i, j - i, j - i > 1};
+        Finish(run, textures, anyLit, anyUnlit, anyUntextured);
+        runs.push_back(run);
         i = j;
     }
 
@@ -168,6 +212,7 @@ void PlanRuns(const Camera& camera, std::vector<DrawItem>& items, std::vector<Dr
         ScreenBox box;
         bool batchable = false;
         size_t state = 0;  // index of the first member's state
+        RunTextures textures;
     };
     std::vector<Group> groups;
     for (size_t i = opaqueEnd; i < items.size(); ++i) {
@@ -177,9 +222,13 @@ void PlanRuns(const Camera& camera, std::vector<DrawItem>& items, std::vector<Dr
         if (batchable) {
             for (size_t back = 0; back < groups.size() && back < kLookBack; ++back) {
                 Group& g = groups[groups.size() - 1 - back];
-                if (g.batchable && states[g.state] == states[i]) {
-                    joined = &g;
-                    break;
+                if (g.batchable && Mergeable(states[g.state], states[i])) {
+                    RunTextures grown = g.textures;
+                    if (grown.Add(states[i].texture)) {
+                        g.textures = grown;
+                        joined = &g;
+                        break;
+                    }
                 }
                 if (g.box.Overlaps(box)) break;  // it must stay above this one
             }
@@ -188,23 +237,32 @@ void PlanRuns(const Camera& camera, std::vector<DrawItem>& items, std::vector<Dr
             joined->members.push_back(i);
             joined->box.Add(box);
         } else {
-            groups.push_back({{i}, box, batchable, i});
+            groups.push_back({{i}, box, batchable, i, {}});
+            groups.back().textures.Add(states[i].texture);
         }
     }
     std::vector<DrawItem> transparent;
     transparent.reserve(items.size() - opaqueEnd);
     size_t at = opaqueEnd;
     for (const Group& g : groups) {
-        for (size_t m : g.members) transparent.push_back(items[m]);
-        runs.push_back({at, g.members.size(), g.members.size() > 1});
+        bool anyLit = false, anyUnlit = false, anyUntextured = false;
+        for (size_t m : g.members) {
+            transparent.push_back(items[m]);
+            anyLit |= states[m].lit;
+            anyUnlit |= !states[m].lit;
+            anyUntextured |= !states[m].texture;
+        }
+        DrawRun run{at, g.members.size(), g.members.size() > 1};
+        Finish(run, g.textures, anyLit, anyUnlit, anyUntextured);
+        runs.push_back(run);
         at += g.members.size();
     }
     std::copy(transparent.begin(), transparent.end(), items.begin() + static_cast<std::ptrdiff_t>(opaqueEnd));
 }
 
-void DescribeRun(const DrawItem* items, size_t count, std::vector<BatchMember>& out) {
-    out.resize(count);
-    for (size_t i = 0; i < count; ++i) {
+void DescribeRun(const DrawRun& run, const DrawItem* items, std::vector<BatchMember>& out) {
+    out.resize(run.count);
+    for (size_t i = 0; i < run.count; ++i) {
         const MeshRenderer* r = items[i].renderer;
         const Material& m = *items[i].material;
         BatchMember& b = out[i];
@@ -214,13 +272,16 @@ void DescribeRun(const DrawItem* items, size_t count, std::vector<BatchMember>& 
         b.model = r->transform()->LocalToWorldMatrix();
         b.color = m.color;
         b.st = Vector4(m.mainTextureScale, m.mainTextureOffset);
+        b.slot = SlotOf(run, m.mainTexture.get());
+        b.lit = m.shader() == Material::Shader::Lit;
     }
 }
 
-void BakeRun(const DrawItem* items, size_t count, std::vector<GlVertex>& vertices, std::vector<uint32_t>& indices) {
+void BakeRun(const DrawRun& run, const DrawItem* items, std::vector<GlVertex>& vertices,
+             std::vector<uint32_t>& indices) {
     vertices.clear();
     indices.clear();
-    for (size_t k = 0; k < count; ++k) {
+    for (size_t k = 0; k < run.count; ++k) {
         const MeshRenderer* r = items[k].renderer;
         const Mesh& mesh = *r->mesh;
         const Material& m = *items[k].material;
@@ -233,6 +294,8 @@ void BakeRun(const DrawItem* items, size_t count, std::vector<GlVertex>& vertice
         const bool hasN = n.size() == v.size(), hasUV = uv.size() == v.size(), hasC = c.size() == v.size();
         const Vector2 scale = m.mainTextureScale, offset = m.mainTextureOffset;
         const Color tint = m.color;
+        const uint8_t slot = SlotOf(run, m.mainTexture.get());
+        const uint8_t lit = m.shader() == Material::Shader::Lit ? 1 : 0;
         const uint32_t base = static_cast<uint32_t>(vertices.size());
         vertices.resize(vertices.size() + v.size());
         GlVertex* out = vertices.data() + base;
@@ -254,6 +317,9 @@ void BakeRun(const DrawItem* items, size_t count, std::vector<GlVertex>& vertice
             o.color[1] = GpuResources::ToByte(cc.g);
             o.color[2] = GpuResources::ToByte(cc.b);
             o.color[3] = GpuResources::ToByte(cc.a);
+            o.slot = slot;
+            o.lit = lit;
+            o.pad[0] = o.pad[1] = 0;
         }
         // A mirroring transform turns the winding over; baked in world space,
         // the triangles are turned back so one cull setting fits all.

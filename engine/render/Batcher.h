@@ -10,8 +10,14 @@
 // own, with its transform on the GPU, and so does a material with per-draw
 // values ("_Scaling" effects).
 //
-// Order: opaque draws are grouped by state within a render queue, front to
-// back inside a group (the depth test makes their order free). Transparent
+// A run may also mix lit and unlit members and up to kMaxRunTextures
+// textures: each vertex then says whether it is lit and which of the run's
+// textures it samples, and the shader does what each member's own draw did.
+//
+// Order: opaque draws are grouped by state within a render queue, those wholly
+// inside the view ahead of those the view's edges cut (a software rasteriser
+// sends every triangle of a run through its clipper when one vertex needs
+// it), front to back inside that (the depth test makes their order free). Transparent
 // draws keep their order, except that a draw may move back to join an earlier
 // run of its state when it overlaps nothing on screen that was drawn in
 // between, which is what lets labels and sprites of interleaved atlases share
@@ -36,6 +42,10 @@ inline constexpr size_t kMaxBatchedVertices = 1024;
 // few draws of a few thousand vertices faster than one huge one (the 500-mesh
 // benchmark: 7.2 ms of CPU in one draw, 4.0 ms in runs of 4,096 vertices).
 inline constexpr size_t kMaxRunVertices = 4096;
+// Textures one run may sample (the shader's texture units).
+inline constexpr int kMaxRunTextures = 4;
+// The texture slot of a vertex that samples none.
+inline constexpr uint8_t kNoTextureSlot = kMaxRunTextures;
 
 struct BatchState {
     bool lit = false;
@@ -52,6 +62,9 @@ struct BatchState {
 
 // The state a renderer's draw needs (particles never batch).
 BatchState StateOf(const DrawItem& item);
+// True when draws of the two states can share a run: they differ at most in
+// lighting and texture.
+bool Mergeable(const BatchState& a, const BatchState& b);
 // True when the item may be baked into a batch.
 bool Batchable(const DrawItem& item);
 
@@ -59,6 +72,12 @@ struct DrawRun {
     size_t first = 0;
     size_t count = 0;
     bool batched = false;  // two or more items drawn as one
+    // The textures the members sample, in slot order (a batched run).
+    const Texture2D* textures[kMaxRunTextures] = {};
+    int textureCount = 0;
+    // Members differ in lighting or texture: the vertices carry both.
+    bool mixed = false;
+    bool anyLit = false;
 };
 
 // Reorders `items` as described above and fills `runs` (which cover every
@@ -75,11 +94,14 @@ struct BatchMember {
     Matrix4 model{1.0f};
     Color color;
     Vector4 st{1, 1, 0, 0};
+    uint8_t slot = 0;
+    bool lit = false;
     friend bool operator==(const BatchMember&, const BatchMember&) = default;
 };
 
-void DescribeRun(const DrawItem* items, size_t count, std::vector<BatchMember>& out);
+void DescribeRun(const DrawRun& run, const DrawItem* items, std::vector<BatchMember>& out);
 // The run's vertices and triangles in world space.
-void BakeRun(const DrawItem* items, size_t count, std::vector<GlVertex>& vertices, std::vector<uint32_t>& indices);
+void BakeRun(const DrawRun& run, const DrawItem* items, std::vector<GlVertex>& vertices,
+             std::vector<uint32_t>& indices);
 
 }  // namespace eng

@@ -34,6 +34,12 @@ bool Frustum::IntersectsSphere(const Vector3& c, float r) const {
     return true;
 }
 
+bool Frustum::ContainsSphere(const Vector3& c, float r) const {
+    for (const Vector4& p : planes)
+        if (glm::dot(Vector3(p), c) + p.w < r) return false;
+    return true;
+}
+
 namespace {
 bool Visible(const GameObject* go, uint32_t mask) {
     return go && go->activeInHierarchy() && !go->IsPrefab() && (mask & (1u << (go->layer() & 31))) != 0;
@@ -50,7 +56,8 @@ void CollectDrawList(const Camera& camera, std::vector<DrawItem>& out) {
         if (!r->enabled() || !r->mesh || r->mesh->triangles().empty() || !Visible(r->gameObject(), camera.cullingMask))
             continue;
         const Bounds b = r->worldBounds();
-        if (!frustum.IntersectsSphere(b.center, glm::length(b.extents))) continue;
+        const float radius = glm::length(b.extents);
+        if (!frustum.IntersectsSphere(b.center, radius)) continue;
         DrawItem it;
         it.renderer = r;
         it.material = r->sharedMaterial.get();
@@ -59,6 +66,7 @@ void CollectDrawList(const Camera& camera, std::vector<DrawItem>& out) {
         it.queue = it.material->renderQueue;
         it.sortingOrder = r->sortingOrder;
         it.transparent = it.material->isTransparent();
+        it.inside = frustum.ContainsSphere(b.center, radius);
         out.push_back(it);
     }
     for (ParticleSystem* ps : ParticleSystem::All()) {

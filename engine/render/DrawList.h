@@ -24,6 +24,8 @@ struct DrawItem {
     int queue = 0;
     int sortingOrder = 0;
     bool transparent = false;
+    // Its bounds lie wholly inside the view: nothing of it needs clipping.
+    bool inside = false;
 };
 
 // View-frustum planes of a camera (for culling): a point p is inside when
@@ -32,6 +34,7 @@ struct Frustum {
     Vector4 planes[6];
     static Frustum FromMatrix(const Matrix4& viewProjection);
     bool IntersectsSphere(const Vector3& centre, float radius) const;
+    bool ContainsSphere(const Vector3& centre, float radius) const;
 };
 
 // Fills `out` (cleared first) with what `camera` sees, sorted for drawing.

@@ -43,12 +43,13 @@ void GpuResources::MakeVao(GpuMesh& g) {
     bound_.vao = g.vao;
     gl_.BindBuffer(GL_ARRAY_BUFFER, g.vbo);
     gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-    for (GLuint a = 0; a < 4; ++a) gl_.EnableVertexAttribArray(a);
+    for (GLuint a = 0; a < 5; ++a) gl_.EnableVertexAttribArray(a);
     const GLsizei stride = sizeof(GlVertex);
     gl_.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GlVertex, pos)));
     gl_.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GlVertex, normal)));
     gl_.VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GlVertex, uv)));
     gl_.VertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(GlVertex, color)));
+    gl_.VertexAttribPointer(4, 2, GL_UNSIGNED_BYTE, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GlVertex, slot)));
 }
 
 void GpuResources::Drop(GpuMesh& g) {
@@ -82,6 +83,9 @@ void GpuResources::Fill(const Mesh& mesh, std::vector<GlVertex>& out) {
         o.color[1] = ToByte(cc.g);
         o.color[2] = ToByte(cc.b);
         o.color[3] = ToByte(cc.a);
+        o.slot = 0;
+        o.lit = 0;
+        o.pad[0] = o.pad[1] = 0;
     }
 }
 

@@ -41,21 +41,41 @@ namespace {
 
 // ---------------------------------------------------------------- 1. shaders
 
+// Variants by defines: LIT (normals and light), TEXTURED (UVs and a
+// texture), CUTOUT (discards below the cut-off), MIXED (a batch whose members
+// differ: each vertex says which texture unit it samples, 4 for none, and
+// whether it is lit). A variant reads and passes on only what it uses, which
+// on a software rasteriser is work saved for every vertex and triangle.
 const char* kVertexBody = R"(
 layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUV;
 layout(location = 3) in vec4 aColor;
 uniform mat4 uMVP;
-uniform mat3 uNormalMat;
-uniform vec4 uMainTexST;
-out vec3 vNormal;
-out vec2 vUV;
 out vec4 vColor;
+#ifdef LIT
+layout(location = 1) in vec3 aNormal;
+uniform mat3 uNormalMat;
+out vec3 vNormal;
+#endif
+#ifdef TEXTURED
+layout(location = 2) in vec2 aUV;
+uniform vec4 uMainTexST;
+out vec2 vUV;
+#endif
+#ifdef MIXED
+layout(location = 4) in vec2 aSlotLit;
+flat out vec2 vSlotLit;
+#endif
 void main() {
     gl_Position = uMVP * vec4(aPos, 1.0);
+#ifdef LIT
     vNormal = uNormalMat * aNormal;
+#endif
+#ifdef TEXTURED
     vUV = aUV * uMainTexST.xy + uMainTexST.zw;
+#endif
+#ifdef MIXED
+    vSlotLit = aSlotLit;
+#endif
     vColor = aColor;
 }
 )";
@@ -90,40 +110,74 @@ void main() {
 
 // Lit: half-Lambert, squared (soft, with a gentle terminator), on top of the
 // ambient colour, so a bright flat colour stays itself on the shaded side.
+// An untextured draw multiplies by white in effect, so it skips the texture.
 const char* kFragmentBody = R"(
 precision highp float;
-in vec3 vNormal;
-in vec2 vUV;
 in vec4 vColor;
-uniform sampler2D uTex;
 uniform vec4 uColor;
-uniform int uLit;
+uniform float uCutoff;
+#ifdef LIT
+in vec3 vNormal;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform float uCutoff;
+#endif
+#ifdef TEXTURED
+in vec2 vUV;
+uniform sampler2D uTex;
+#endif
+#ifdef MIXED
+flat in vec2 vSlotLit;
+#ifdef TEXTURED
+uniform sampler2D uTex1;
+uniform sampler2D uTex2;
+uniform sampler2D uTex3;
+#endif
+#endif
 out vec4 fragColor;
 void main() {
+#if defined(TEXTURED) && defined(MIXED)
+    vec4 t = vec4(1.0);
+    if (vSlotLit.x < 0.5) t = texture(uTex, vUV);
+    else if (vSlotLit.x < 1.5) t = texture(uTex1, vUV);
+    else if (vSlotLit.x < 2.5) t = texture(uTex2, vUV);
+    else if (vSlotLit.x < 3.5) t = texture(uTex3, vUV);
+    vec4 c = t * vColor * uColor;
+#elif defined(TEXTURED)
     vec4 c = texture(uTex, vUV) * vColor * uColor;
+#else
+    vec4 c = vColor * uColor;
+#endif
 #ifdef CUTOUT
     if (c.a < uCutoff) discard;
 #endif
-    if (uLit == 1) {
-        vec3 n = normalize(vNormal);
-        float w = dot(n, uToLight) * 0.5 + 0.5;
-        c.rgb *= uAmbient + uLightColor * (w * w);
+#ifdef LIT
+#ifdef MIXED
+    if (vSlotLit.y > 0.5) {
+#endif
+    vec3 n = normalize(vNormal);
+    float w = dot(n, uToLight) * 0.5 + 0.5;
+    c.rgb *= uAmbient + uLightColor * (w * w);
+#ifdef MIXED
     }
+#endif
+#endif
     fragColor = c;
 }
 )";
 
+// Program variants by these bits.
+constexpr int kLit = 1, kTextured = 2, kCutout = 4, kMixed = 8, kVariants = 16;
+
 struct Program {
     GLuint id = 0;
+    bool failed = false;
+    uint64_t lightSent = 0;  // the light it last got (Impl::lightSerial)
     // Values last sent, so runs of draws with one material send them once.
     Vector4 sentColor{-1}, sentST{-1};
     float sentCutoff = -1;
-    GLint mvp = -1, normalMat = -1, mainTexST = -1, tex = -1, color = -1, lit = -1, toLight = -1, lightColor = -1,
-          ambient = -1, cutoff = -1;
+    GLint mvp = -1, normalMat = -1, mainTexST = -1, tex = -1, color = -1, toLight = -1, lightColor = -1, ambient = -1,
+          cutoff = -1;
     // The scaled program's own inputs.
     GLint model = -1, viewProj = -1, center = -1, scaling = -1, camera = -1, cameraInv = -1;
 };
@@ -138,9 +192,16 @@ struct Renderer::Impl {
     gl::Api gl;
     bool es = true;
     std::string description;
-    // [lit][cut-out]: only materials with a "_Cutoff" get the shader that may
-    // discard, so every other draw keeps the early depth test.
-    Program programs[2][2];
+    // By variant bits: only materials with a "_Cutoff" get a shader that may
+    // discard, so every other draw keeps the early depth test. Made when first
+    // needed; the plain textured four at set-up, so a broken context shows then.
+    Program programs[kVariants];
+    // The one light of the camera being drawn, sent to lit programs as they are used.
+    Vector3 toLight{0, 1, 0};
+    Color lightColor = Color::Black(), ambient = Color::Black();
+    uint64_t lightSerial = 1;
+    // Textures bound to units 1.. (unit 0 is `bound.texture`).
+    GLuint unitTexture[kMaxRunTextures] = {};
     Program scaledProgram;
     bool scaledFailed = false;
     GlBindings bound;
@@ -167,15 +228,18 @@ struct Renderer::Impl {
 
     ~Impl();
     bool Init(std::string* error);
-    bool Build(Program& p, bool lit, bool cutout, std::string* error, const char* vertexBody = kVertexBody);
-    Program& ProgramFor(const Material& m);
+    bool Build(Program& p, int variant, std::string* error, const char* vertexBody = kVertexBody);
+    // The variant's program, made if needed, in use and with the current light; null if it cannot be made.
+    Program* Use(int variant);
+    Program* ProgramFor(const Material& m);
+    void SendLight(Program& p);
     GLuint Compile(GLenum type, const std::string& src, std::string* error);
 
     void RenderCamera(const Camera& cam);
     void Draw(const Camera& cam, const DrawItem& item, const Matrix4& viewProj, const Rect& viewport);
     void DrawBatch(const Camera& cam, const DrawRun& run, size_t ordinal, const Matrix4& viewProj,
                    const Rect& viewport);
-    void UseState(const BatchState& s, Program& p);
+    void UseState(const BatchState& s, const DrawRun& run, Program& p);
     void EvictBatches();
     void DrawParticles(const Camera& cam, const DrawItem* items, size_t count, const Matrix4& viewProj);
     // A particle system's hook runs once per camera, before its material is looked at.
@@ -186,7 +250,8 @@ struct Renderer::Impl {
         ParticleSystem* ps = items[item].particles;
         if (ps->onWillRenderObject) ps->onWillRenderObject(*ps, cam);
     }
-    void UseMaterial(const Material& m, const Matrix4& model);
+    // Null when the material's program cannot be made (nothing is drawn).
+    Program* UseMaterial(const Material& m, const Matrix4& model);
     void SendScaling(const Material& m, const Matrix4& model, const Matrix4& viewProj);
     void SetBlend(int mode);
     void SetDepthWrite(bool on);
@@ -199,9 +264,8 @@ struct Renderer::Impl {
 Renderer::Impl::~Impl() {
     if (!gl.DeleteProgram) return;  // never got a context
     for (auto& [key, slot] : batches) gpu.Release(slot.gpu);
-    for (auto& pair : programs)
-        for (Program& p : pair)
-            if (p.id) gl.DeleteProgram(p.id);
+    for (Program& p : programs)
+        if (p.id) gl.DeleteProgram(p.id);
     if (scaledProgram.id) gl.DeleteProgram(scaledProgram.id);
 }
 
@@ -222,11 +286,14 @@ GLuint Renderer::Impl::Compile(GLenum type, const std::string& src, std::string*
     return s;
 }
 
-bool Renderer::Impl::Build(Program& p, bool lit, bool cutout, std::string* error, const char* vertexBody) {
-    const std::string header = es ? "#version 300 es\n" : "#version 330 core\n";
+bool Renderer::Impl::Build(Program& p, int variant, std::string* error, const char* vertexBody) {
+    std::string header = es ? "#version 300 es\n" : "#version 330 core\n";
+    if (variant & kLit) header += "#define LIT\n";
+    if (variant & kTextured) header += "#define TEXTURED\n";
+    if (variant & kCutout) header += "#define CUTOUT\n";
+    if (variant & kMixed) header += "#define MIXED\n";
     const GLuint vs = Compile(GL_VERTEX_SHADER, header + vertexBody, error);
-    const GLuint fs =
-        vs ? Compile(GL_FRAGMENT_SHADER, header + (cutout ? "#define CUTOUT\n" : "") + kFragmentBody, error) : 0;
+    const GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, header + kFragmentBody, error) : 0;
     if (!vs || !fs) {
         if (vs) gl.DeleteShader(vs);
         return false;
@@ -243,6 +310,8 @@ bool Renderer::Impl::Build(Program& p, bool lit, bool cutout, std::string* error
         char log[1024] = {};
         gl.GetProgramInfoLog(p.id, sizeof log, nullptr, log);
         if (error) *error = std::string("shader link failed: ") + log;
+        gl.DeleteProgram(p.id);
+        p.id = 0;
         return false;
     }
     p.mvp = gl.GetUniformLocation(p.id, "uMVP");
@@ -250,7 +319,6 @@ bool Renderer::Impl::Build(Program& p, bool lit, bool cutout, std::string* error
     p.mainTexST = gl.GetUniformLocation(p.id, "uMainTexST");
     p.tex = gl.GetUniformLocation(p.id, "uTex");
     p.color = gl.GetUniformLocation(p.id, "uColor");
-    p.lit = gl.GetUniformLocation(p.id, "uLit");
     p.toLight = gl.GetUniformLocation(p.id, "uToLight");
     p.lightColor = gl.GetUniformLocation(p.id, "uLightColor");
     p.ambient = gl.GetUniformLocation(p.id, "uAmbient");
@@ -262,9 +330,36 @@ bool Renderer::Impl::Build(Program& p, bool lit, bool cutout, std::string* error
     p.camera = gl.GetUniformLocation(p.id, "uCamera");
     p.cameraInv = gl.GetUniformLocation(p.id, "uCameraInv");
     gl.UseProgram(p.id);
+    bound.program = p.id;
     gl.Uniform1i(p.tex, 0);
-    gl.Uniform1i(p.lit, lit ? 1 : 0);
+    for (int unit = 1; unit < kMaxRunTextures; ++unit)
+        gl.Uniform1i(gl.GetUniformLocation(p.id, ("uTex" + std::to_string(unit)).c_str()), unit);
     return true;
+}
+
+Program* Renderer::Impl::Use(int variant) {
+    Program& p = programs[variant];
+    if (!p.id && !p.failed) {
+        std::string why;
+        if (!Build(p, variant, &why)) {
+            Log::Error("renderer: shader variant " + std::to_string(variant) + ": " + why);
+            p.failed = true;
+        }
+    }
+    if (!p.id) return nullptr;
+    if (bound.program != p.id) {
+        gl.UseProgram(p.id);
+        bound.program = p.id;
+    }
+    if ((variant & kLit) && p.lightSent != lightSerial) SendLight(p);
+    return &p;
+}
+
+void Renderer::Impl::SendLight(Program& p) {
+    gl.Uniform3f(p.toLight, toLight.x, toLight.y, toLight.z);
+    gl.Uniform3f(p.lightColor, lightColor.r, lightColor.g, lightColor.b);
+    gl.Uniform3f(p.ambient, ambient.r, ambient.g, ambient.b);
+    p.lightSent = lightSerial;
 }
 
 bool Renderer::Impl::Init(std::string* error) {
@@ -277,9 +372,8 @@ bool Renderer::Impl::Init(std::string* error) {
     const char* renderer = reinterpret_cast<const char*>(gl.GetString(GL_RENDERER));
     description = std::string(version ? version : "?") + " on " + (renderer ? renderer : "?");
     es = version && std::strstr(version, "OpenGL ES") != nullptr;
-    for (int lit = 0; lit < 2; ++lit)
-        for (int cutout = 0; cutout < 2; ++cutout)
-            if (!Build(programs[lit][cutout], lit == 1, cutout == 1, error)) return false;
+    for (int variant : {kTextured, kLit | kTextured, kTextured | kCutout, kLit | kTextured | kCutout})
+        if (!Build(programs[variant], variant, error)) return false;
 
     gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -331,32 +425,36 @@ void Renderer::Impl::SetCull(int mode) {
     gl.FrontFace(mode == 1 ? GL_CW : GL_CCW);
 }
 
-Program& Renderer::Impl::ProgramFor(const Material& m) {
+Program* Renderer::Impl::ProgramFor(const Material& m) {
     static const std::string kCutoff = "_Cutoff";
     if (Scaled(m)) {
         // Made when first needed: most screens never draw a scaled effect.
         // Effects keep the cut-out: their soft edges fade out to nothing.
         if (!scaledProgram.id && !scaledFailed) {
             std::string why;
-            if (!Build(scaledProgram, false, /*cutout=*/true, &why, kScaledVertexBody)) {
+            if (!Build(scaledProgram, kTextured | kCutout, &why, kScaledVertexBody)) {
                 Log::Error("renderer: the scaled program: " + why);
                 scaledFailed = true;
-            } else {
-                bound.program = scaledProgram.id;  // building left it in use
             }
         }
-        if (scaledProgram.id && !scaledFailed) return scaledProgram;
+        if (scaledProgram.id && !scaledFailed) {
+            if (bound.program != scaledProgram.id) {
+                gl.UseProgram(scaledProgram.id);
+                bound.program = scaledProgram.id;
+            }
+            return &scaledProgram;
+        }
     }
-    return programs[m.shader() == Material::Shader::Lit ? 1 : 0][m.GetFloat(kCutoff) > 0 ? 1 : 0];
+    const int variant = (m.shader() == Material::Shader::Lit ? kLit : 0) | (m.mainTexture ? kTextured : 0) |
+                        (m.GetFloat(kCutoff) > 0 ? kCutout : 0);
+    return Use(variant);
 }
 
-void Renderer::Impl::UseMaterial(const Material& m, const Matrix4& model) {
+Program* Renderer::Impl::UseMaterial(const Material& m, const Matrix4& model) {
     const bool lit = m.shader() == Material::Shader::Lit;
-    Program& p = ProgramFor(m);
-    if (bound.program != p.id) {
-        gl.UseProgram(p.id);
-        bound.program = p.id;
-    }
+    Program* found = ProgramFor(m);
+    if (!found) return nullptr;
+    Program& p = *found;
     const GLuint tex = gpu.TextureFor(m.mainTexture.get(), frame, stats.uploads);
     if (bound.texture != tex) {
         gl.BindTexture(GL_TEXTURE_2D, tex);
@@ -397,6 +495,7 @@ void Renderer::Impl::UseMaterial(const Material& m, const Matrix4& model) {
             SetDepthWrite(false);
             break;
     }
+    return &p;
 }
 
 void Renderer::Impl::SendScaling(const Material& m, const Matrix4& model, const Matrix4& viewProj) {
@@ -439,8 +538,9 @@ void Renderer::Impl::Draw(const Camera& cam, const DrawItem& item, const Matrix4
     GpuMesh& g = gpu.MeshFor(*r->mesh, frame, stats.uploads);
     if (g.indexCount == 0) return;
     const Matrix4& model = r->transform()->LocalToWorldMatrix();
-    UseMaterial(*m, model);
-    const Program& p = ProgramFor(*m);
+    const Program* used = UseMaterial(*m, model);
+    if (!used) return;
+    const Program& p = *used;
     const Matrix4 mvp = viewProj * model;
     gl.UniformMatrix4fv(p.mvp, 1, GL_FALSE, glm::value_ptr(mvp));
     if (&p == &scaledProgram) SendScaling(*m, model, viewProj);
@@ -512,6 +612,9 @@ void Renderer::Impl::DrawParticles(const Camera& cam, const DrawItem* items, siz
                 v.uv[0] = kCorner[c][0] + 0.5f;
                 v.uv[1] = kCorner[c][1] + 0.5f;
                 std::memcpy(v.color, col, 4);
+                v.slot = 0;
+                v.lit = 0;
+                v.pad[0] = v.pad[1] = 0;
             }
             const uint32_t b = static_cast<uint32_t>(q * 4);
             const uint32_t idx[6] = {b, b + 1, b + 2, b, b + 2, b + 3};
@@ -520,8 +623,9 @@ void Renderer::Impl::DrawParticles(const Camera& cam, const DrawItem* items, siz
         }
     }
     const Material& m = ParticleLook(items[0]);
-    UseMaterial(m, Matrix4(1.0f));
-    const Program& p = ProgramFor(m);
+    const Program* used = UseMaterial(m, Matrix4(1.0f));
+    if (!used) return;
+    const Program& p = *used;
     gl.UniformMatrix4fv(p.mvp, 1, GL_FALSE, glm::value_ptr(viewProj));
     if (&p == &scaledProgram) SendScaling(m, Matrix4(1.0f), viewProj);
     SetCull(0);
@@ -551,16 +655,10 @@ void Renderer::Impl::RenderCamera(const Camera& cam) {
 
     // One light for every lit draw of this camera.
     const Light* sun = Light::main();
-    const Vector3 toLight = sun ? -glm::normalize(sun->direction()) : Vector3(0, 1, 0);
-    const Color lc = sun ? sun->color * sun->intensity : Color::Black();
-    const Color& amb = RenderSettings::ambientLight;
-    for (Program& lit : programs[1]) {
-        gl.UseProgram(lit.id);
-        bound.program = lit.id;
-        gl.Uniform3f(lit.toLight, toLight.x, toLight.y, toLight.z);
-        gl.Uniform3f(lit.lightColor, lc.r, lc.g, lc.b);
-        gl.Uniform3f(lit.ambient, amb.r, amb.g, amb.b);
-    }
+    toLight = sun ? -glm::normalize(sun->direction()) : Vector3(0, 1, 0);
+    lightColor = sun ? sun->color * sun->intensity : Color::Black();
+    ambient = RenderSettings::ambientLight;
+    ++lightSerial;
 
     CollectDrawList(cam, items);
     PlanRuns(cam, items, runs);
@@ -602,15 +700,22 @@ void Renderer::Impl::RenderCamera(const Camera& cam) {
 
 // ------------------------------------------------------------------ 4. batches
 
-void Renderer::Impl::UseState(const BatchState& s, Program& p) {
-    if (bound.program != p.id) {
-        gl.UseProgram(p.id);
-        bound.program = p.id;
+void Renderer::Impl::UseState(const BatchState& s, const DrawRun& run, Program& p) {
+    // Unit 0 last: uploads bind there, and its binding is `bound.texture`.
+    GLuint ids[kMaxRunTextures] = {};
+    for (int i = 0; i < run.textureCount; ++i) ids[i] = gpu.TextureFor(run.textures[i], frame, stats.uploads);
+    if (run.mixed) {
+        for (int unit = 1; unit < run.textureCount; ++unit) {
+            if (unitTexture[unit] == ids[unit]) continue;
+            gl.ActiveTexture(GL_TEXTURE0 + unit);
+            gl.BindTexture(GL_TEXTURE_2D, ids[unit]);
+            unitTexture[unit] = ids[unit];
+        }
+        gl.ActiveTexture(GL_TEXTURE0);
     }
-    const GLuint tex = gpu.TextureFor(s.texture, frame, stats.uploads);
-    if (bound.texture != tex) {
-        gl.BindTexture(GL_TEXTURE_2D, tex);
-        bound.texture = tex;
+    if (run.textureCount > 0 && bound.texture != ids[0]) {
+        gl.BindTexture(GL_TEXTURE_2D, ids[0]);
+        bound.texture = ids[0];
     }
     // Colour and texture offset are in the vertices already.
     const Vector4 white(1, 1, 1, 1), plain(1, 1, 0, 0);
@@ -626,7 +731,7 @@ void Renderer::Impl::UseState(const BatchState& s, Program& p) {
         gl.Uniform1f(p.cutoff, s.cutoff);
         p.sentCutoff = s.cutoff;
     }
-    if (s.lit) {
+    if (run.anyLit) {
         const glm::mat3 identity(1.0f);
         gl.UniformMatrix3fv(p.normalMat, 1, GL_FALSE, glm::value_ptr(identity));
     }
@@ -638,12 +743,17 @@ void Renderer::Impl::UseState(const BatchState& s, Program& p) {
 void Renderer::Impl::DrawBatch(const Camera& cam, const DrawRun& run, size_t ordinal, const Matrix4& viewProj,
                                const Rect& vp) {
     const DrawItem* first = &items[run.first];
+    const BatchState state = StateOf(*first);
+    const int variant = (run.anyLit ? kLit : 0) | (run.textureCount > 0 ? kTextured : 0) |
+                        (state.cutout ? kCutout : 0) | (run.mixed ? kMixed : 0);
+    Program* p = Use(variant);
+    if (!p) return;
     BatchSlot& slot = batches[{&cam, ordinal}];
     slot.lastFrame = frame;
-    DescribeRun(first, run.count, members);
+    DescribeRun(run, first, members);
     if (!slot.gpu.vao || members != slot.members) {
         // Something moved, changed or came and went: bake the run again.
-        BakeRun(first, run.count, scratch, scratchIndices);
+        BakeRun(run, first, scratch, scratchIndices);
         gpu.Upload(slot.gpu, scratch, scratchIndices);
         slot.members.swap(members);
         stats.uploads++;
@@ -651,10 +761,8 @@ void Renderer::Impl::DrawBatch(const Camera& cam, const DrawRun& run, size_t ord
         gl.BindVertexArray(slot.gpu.vao);
     }
     bound.vao = slot.gpu.vao;
-    const BatchState state = StateOf(*first);
-    Program& p = programs[state.lit ? 1 : 0][state.cutout ? 1 : 0];
-    UseState(state, p);
-    gl.UniformMatrix4fv(p.mvp, 1, GL_FALSE, glm::value_ptr(viewProj));
+    UseState(state, run, *p);
+    gl.UniformMatrix4fv(p->mvp, 1, GL_FALSE, glm::value_ptr(viewProj));
     if (state.clipped) ApplyClip(cam, first->renderer, vp);
     gl.DrawElements(GL_TRIANGLES, slot.gpu.indexCount, GL_UNSIGNED_INT, nullptr);
     if (state.clipped) ApplyClip(cam, nullptr, vp);
@@ -712,6 +820,8 @@ void Renderer::Render() {
     if (r.frame % 60 == 0) {
         r.gpu.Evict(r.frame);
         r.EvictBatches();
+        // A freed texture's name may come back for another one.
+        for (GLuint& t : r.unitTexture) t = 0;
     }
 }
 
@@ -723,8 +833,12 @@ void Renderer::DrawScreenMesh(const Mesh& mesh, const Material& material) {
     const int w = Screen::Width(), h = Screen::Height();
     r.gl.Viewport(0, 0, w, h);
     r.gl.Disable(GL_DEPTH_TEST);
-    r.UseMaterial(material, Matrix4(1.0f));
-    const Program& p = r.ProgramFor(material);
+    const Program* used = r.UseMaterial(material, Matrix4(1.0f));
+    if (!used) {
+        r.gl.Enable(GL_DEPTH_TEST);
+        return;
+    }
+    const Program& p = *used;
     const Matrix4 pixels = glm::ortho(0.0f, static_cast<float>(w), 0.0f, static_cast<float>(h), -1.0f, 1.0f);
     r.gl.UniformMatrix4fv(p.mvp, 1, GL_FALSE, glm::value_ptr(pixels));
     r.SetCull(0);

@@ -36,9 +36,11 @@ public:
     void CancelInvoke();
 
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    // A behaviour that does not have one of these runs this empty one once and
+    // is left out of that phase from then on: most behaviours have one or two.
+    virtual void Update() { missing_ |= kNoUpdate; }
+    virtual void FixedUpdate() { missing_ |= kNoFixedUpdate; }
+    virtual void LateUpdate() { missing_ |= kNoLateUpdate; }
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnTriggerEnter(Collider* /*other*/) {}
@@ -53,6 +55,8 @@ public:
 
 private:
     friend class World;
+    static constexpr uint8_t kNoUpdate = 1, kNoFixedUpdate = 2, kNoLateUpdate = 4;
+    uint8_t missing_ = 0;  // the frame callbacks this class does not have
     bool started_ = false;
     bool listed_ = false;
     int order_ = 0;

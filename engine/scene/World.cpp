@@ -86,7 +86,8 @@ void World::Frame(float dt) {
             time_.fixedTime += time_.fixedDeltaTime;
             time_.inFixedStep = true;
             for (size_t i = 0, n = behaviours_.size(); i < n; ++i)
-                if (Behaviour* b = behaviours_[i]; b && b->enableCalled_ && b->started_)
+                if (Behaviour* b = behaviours_[i];
+                    b && b->enableCalled_ && b->started_ && !(b->missing_ & Behaviour::kNoFixedUpdate))
                     Faults::Guard("FixedUpdate", [b] { b->FixedUpdate(); });
             RunSystems(FramePhase::Physics);
             time_.inFixedStep = false;
@@ -96,14 +97,15 @@ void World::Frame(float dt) {
 
     FlushStarts();
     for (size_t i = 0, n = behaviours_.size(); i < n; ++i)
-        if (Behaviour* b = behaviours_[i]; b && b->enableCalled_ && b->started_) Faults::Guard("Update", [b] { b->Update(); });
+        if (Behaviour* b = behaviours_[i]; b && b->enableCalled_ && b->started_ && !(b->missing_ & Behaviour::kNoUpdate))
+            Faults::Guard("Update", [b] { b->Update(); });
 
     TickTasks();
     RunSystems(FramePhase::Tasks);
     RunSystems(FramePhase::Tweens);
 
     for (size_t i = 0, n = behaviours_.size(); i < n; ++i)
-        if (Behaviour* b = behaviours_[i]; b && b->enableCalled_ && b->started_)
+        if (Behaviour* b = behaviours_[i]; b && b->enableCalled_ && b->started_ && !(b->missing_ & Behaviour::kNoLateUpdate))
             Faults::Guard("LateUpdate", [b] { b->LateUpdate(); });
     RunSystems(FramePhase::Late);
 

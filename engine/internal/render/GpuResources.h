@@ -24,8 +24,12 @@ struct GlVertex {
     float normal[3];
     float uv[2];
     uint8_t color[4];
+    // In a run of mixed members: the texture unit it samples, and lit or not.
+    uint8_t slot;
+    uint8_t lit;
+    uint8_t pad[2];
 };
-static_assert(sizeof(GlVertex) == 36);
+static_assert(sizeof(GlVertex) == 40);
 
 struct GpuMesh {
     GLuint vao = 0, vbo = 0, ibo = 0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "engine/app/WindowBackend.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -295,4 +297,86 @@ TEST_F(RenderGlTest, BatchedMeshesShareOneCallAndLookTheSame) {
     const Vector3 side = cam->WorldToScreenPoint({2.5f, 0, -0.5f});
     const Color mirrored = f.Around(static_cast<int>(side.x), static_cast<int>(side.y));
     EXPECT_GT(mirrored.g, 0.3f) << "a mirrored box keeps its faces";
+}
+
+// Draws that differ only in lighting and texture share one call: each vertex
+// says whether it is lit and which texture it samples. Every object must look
+// exactly as it does drawn on its own.
+TEST_F(RenderGlTest, LitUnlitAndTexturedMembersShareOneCallAndLookAsOnTheirOwn) {
+    GameObject* camGo = GameObject::Create("Main Camera");
+    camGo->transform()->SetPosition({0, 1, -10});
+    camGo->transform()->SetEulerAngles({6, 0, 0});
+    Camera* cam = camGo->AddComponent<Camera>();
+    cam->backgroundColor = Color::Black();
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform()->SetEulerAngles({50, 30, 0});
+    sun->AddComponent<Light>();
+
+    const uint8_t checker[] = {255, 40, 40, 255, 40, 255, 40, 255, 40, 40, 255, 255, 255, 255, 40, 255};
+    auto checkerTex = Texture2D::FromPixels(2, 2, checker);
+    checkerTex->filterMode = FilterMode::Point;
+    checkerTex->wrapMode = TextureWrapMode::Repeat;
+    const uint8_t ramp[] = {30, 30, 30, 255, 220, 180, 90, 255};
+    auto rampTex = Texture2D::FromPixels(2, 1, ramp);
+    std::vector<GameObject*> objects;
+    auto box = [&](Vector3 at, Material::Shader shader, Color c, std::shared_ptr<Texture2D> tex) {
+        GameObject* go = GameObject::Create("Box");
+        go->transform()->SetPosition(at);
+        go->transform()->SetEulerAngles({20, 35, 0});
+        auto* r = go->AddComponent<MeshRenderer>();
+        r->mesh = Mesh::Box({1.2f, 1.2f, 1.2f});
+        r->sharedMaterial = Material::Create(shader, c);
+        r->sharedMaterial->mainTexture = std::move(tex);
+        r->sharedMaterial->mainTextureScale = {3, 2};
+        objects.push_back(go);
+    };
+    box({-2.4f, 1.5f, 0}, Material::Shader::Lit, Color::Bytes(200, 90, 40), nullptr);
+    box({0, 1.5f, 0}, Material::Shader::Unlit, Color::Bytes(60, 160, 220), nullptr);
+    box({2.4f, 1.5f, 0}, Material::Shader::Unlit, Color::White(), checkerTex);
+    box({-1.2f, -1.0f, 0}, Material::Shader::Lit, Color::Bytes(255, 255, 204), rampTex);
+    box({1.2f, -1.0f, 0}, Material::Shader::Lit, Color::White(), checkerTex);
+    Frames(1);
+    const Frame all = Render();
+    ASSERT_FALSE(all.px.empty());
+    EXPECT_EQ(window_->renderer().stats().drawCalls, 1);
+    EXPECT_EQ(window_->renderer().stats().batchedDraws, 5);
+
+    for (size_t k = 0; k < objects.size(); ++k) {
+        for (size_t o = 0; o < objects.size(); ++o) objects[o]->SetActive(o == k);
+        Frames(1);
+        const Frame alone = Render();
+        ASSERT_EQ(window_->renderer().stats().drawCalls, 1);
+        ASSERT_EQ(window_->renderer().stats().batchedDraws, 0) << "drawn on its own";
+        int covered = 0, differing = 0;
+        for (size_t i = 0; i + 3 < alone.px.size(); i += 4) {
+            if (alone.px[i] == 0 && alone.px[i + 1] == 0 && alone.px[i + 2] == 0) continue;
+            ++covered;
+            if (std::memcmp(&alone.px[i], &all.px[i], 4) != 0) ++differing;
+        }
+        EXPECT_GT(covered, 500) << "object " << k;
+        EXPECT_EQ(differing, 0) << "object " << k << " of " << covered << " pixels";
+    }
+}
+
+// Interface quads of two atlases that overlap still share one call, drawn in
+// their order: what lies on top stays on top.
+TEST_F(RenderGlTest, OverlappingQuadsOfTwoTexturesShareOneCallInOrder) {
+    PixelCamera(Color::Black());
+    const uint8_t red[] = {255, 0, 0, 255}, blue[] = {0, 0, 255, 255};
+    auto redTex = Texture2D::FromPixels(1, 1, red), blueTex = Texture2D::FromPixels(1, 1, blue);
+    auto quad = [&](const char* name, Rect r, std::shared_ptr<Texture2D> tex, int order) {
+        MeshRenderer* q = Quad(name, r, Material::Shader::UnlitTransparent, {1, 1, 1, 0.5f});
+        q->sharedMaterial->mainTexture = std::move(tex);
+        q->sortingOrder = order;
+    };
+    quad("A", {20, 20, 120, 120}, redTex, 0);
+    quad("B", {60, 60, 120, 120}, blueTex, 1);
+    quad("C", {100, 100, 120, 120}, redTex, 2);
+    Frames(1);
+    const Frame f = Render();
+    ASSERT_FALSE(f.px.empty());
+    EXPECT_EQ(window_->renderer().stats().drawCalls, 1);
+    // Red over (blue over (red over black)), each at half.
+    ExpectColorNear(f.At(120, 120), {0.5f + 0.125f, 0, 0.25f}, 0.02f, "the three overlap");
+    ExpectColorNear(f.At(80, 80), {0.25f, 0, 0.5f}, 0.02f, "blue over red");
 }

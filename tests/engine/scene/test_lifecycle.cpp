@@ -219,3 +219,34 @@ TEST(ObjectIds, FreedSlotsAreTakenLowestFirst) {
         EXPECT_EQ(go->transform()->GetInstanceId().index, freed[2 * k + 1]) << k;
     }
 }
+
+namespace {
+// Only a late step: the frame leaves it out of the other phases once it has
+// run their empty defaults, and a derived class that adds an update gets it.
+class LateOnly : public Behaviour {
+public:
+    int lates = 0;
+    void LateUpdate() override { lates++; }
+};
+class LateAndUpdate : public LateOnly {
+public:
+    int updates = 0;
+    void Update() override { updates++; }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, BehavioursWithoutAFrameCallbackStillGetTheOthers) {
+    auto* late = GameObject::Create("late")->AddComponent<LateOnly>();
+    auto* both = GameObject::Create("both")->AddComponent<LateAndUpdate>();
+    Frames(5);
+    EXPECT_EQ(late->lates, 5);
+    EXPECT_EQ(both->lates, 5);
+    EXPECT_EQ(both->updates, 5);
+    // A copy of the class without updates is a behaviour like any other.
+    auto* copy = Instantiate(both->gameObject())->GetComponent<LateAndUpdate>();
+    copy->updates = copy->lates = 0;
+    Frames(2);
+    EXPECT_EQ(copy->updates, 2);
+    EXPECT_EQ(copy->lates, 2);
+    EXPECT_EQ(late->lates, 7);
+}
