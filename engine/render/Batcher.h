@@ -11,7 +11,7 @@
 // values ("_Scaling" effects).
 //
 // A run may also mix lit and unlit members and up to kMaxRunTextures
-// textures: each vertex then says whether it is lit and which of the run's
+// textures (below): each vertex then says whether it is lit and which of the run's
 // textures it samples, and the shader does what each member's own draw did.
 //
 // Order: opaque draws are grouped by state within a render queue, those wholly
@@ -42,8 +42,12 @@ inline constexpr size_t kMaxBatchedVertices = 1024;
 // few draws of a few thousand vertices faster than one huge one (the 500-mesh
 // benchmark: 7.2 ms of CPU in one draw, 4.0 ms in runs of 4,096 vertices).
 inline constexpr size_t kMaxRunVertices = 4096;
-// Textures one run may sample (the shader's texture units).
-inline constexpr int kMaxRunTextures = 4;
+// Textures one run may sample (the shader's texture units). Two: a software
+// rasteriser samples every unit the mixed shader names for every pixel of the
+// run, and with four the stage's frames took half as much CPU again as drawn
+// apart; two join labels and sprites, and a strip with its neighbours,
+// for what the batching saves elsewhere.
+inline constexpr int kMaxRunTextures = 2;
 // The texture slot of a vertex that samples none.
 inline constexpr uint8_t kNoTextureSlot = kMaxRunTextures;
 

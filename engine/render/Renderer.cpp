@@ -44,7 +44,7 @@ namespace {
 
 // Variants by defines: LIT (normals and light), TEXTURED (UVs and a
 // texture), CUTOUT (discards below the cut-off), MIXED (a batch whose members
-// differ: each vertex says which texture unit it samples, 4 for none, and
+// differ: each vertex says which texture unit it samples, 2 for none, and
 // whether it is lit). A variant reads and passes on only what it uses, which
 // on a software rasteriser is work saved for every vertex and triangle.
 const char* kVertexBody = R"(
@@ -131,8 +131,6 @@ uniform sampler2D uTex;
 flat in vec2 vSlotLit;
 #ifdef TEXTURED
 uniform sampler2D uTex1;
-uniform sampler2D uTex2;
-uniform sampler2D uTex3;
 #endif
 #endif
 out vec4 fragColor;
@@ -141,8 +139,6 @@ void main() {
     vec4 t = vec4(1.0);
     if (vSlotLit.x < 0.5) t = texture(uTex, vUV);
     else if (vSlotLit.x < 1.5) t = texture(uTex1, vUV);
-    else if (vSlotLit.x < 2.5) t = texture(uTex2, vUV);
-    else if (vSlotLit.x < 3.5) t = texture(uTex3, vUV);
     vec4 c = t * vColor * uColor;
 #elif defined(TEXTURED)
     vec4 c = texture(uTex, vUV) * vColor * uColor;
