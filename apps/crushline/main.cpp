@@ -25,6 +25,7 @@
 #include "engine/app/Recording.h"
 #include "engine/app/RunReplayer.h"
 #include "engine/app/Timings.h"
+#include "engine/app/WindowBackend.h"
 #include "engine/render/Texture.h"
 #include "game/debug/AutoPlayer.h"
 #include "game/debug/DebugManager.h"
@@ -165,8 +166,12 @@ int main(int argc, char** argv) {
     eng::Timings::Enable(timings);
     eng::Timings::Mark("command line read");
 
-    // A game that draws reads its atlases in the background from the start.
-    if (!headless) eng::Texture2D::SetDecodeAhead(true);
+    // A game that draws loads its GL driver and reads its atlases in the
+    // background from the start.
+    if (!headless) {
+        eng::WindowBackend::LoadDriverAhead();
+        eng::Texture2D::SetDecodeAhead(true);
+    }
     content::RegisterGameContent();
     std::shared_ptr<eng::Recording> replay;
     if (!replayFile.empty()) {

@@ -4,8 +4,8 @@
 
 #include "content/JsonFields.h"
 #include "content/Settings.h"
+#include "content/ui/Widgets.h"
 #include "engine/core/Log.h"
-#include "engine/ui/SpriteCollection.h"
 #include "engine/ui/Utf8.h"
 #include "game/save/GameCatalogue.h"
 
@@ -179,13 +179,7 @@ void ReadCrushers(const std::filesystem::path& dir, CatalogueData* out) {
 }
 
 // Whether an interface atlas has the picture.
-bool SpriteExists(const std::string& name) {
-    for (const char* atlas : {"ui_common", "ui_pictures", "ui_items", "ui_flags", "ui_font_digits"}) {
-        auto a = eng::SpriteCollection::Load(atlas);
-        if (a && a->GetSpriteIdByName(name) >= 0) return true;
-    }
-    return false;
-}
+bool SpriteExists(const std::string& name) { return ui::FindAtlasOf(name) != nullptr; }
 
 BackdropLayout ReadBackdrop(const json& o, const JsonWhere& f) {
     BackdropLayout b;

@@ -10,23 +10,29 @@ namespace content::ui {
 using namespace eng;
 
 namespace {
-const char* kAtlases[] = {"ui_common", "ui_pictures", "ui_items", "ui_flags", "ui_font_digits"};
+const char* kAtlases[] = {"ui_common", "ui_start", "ui_pictures", "ui_items", "ui_flags", "ui_font_digits"};
 }  // namespace
 
 void DecodeStartAtlases() {
-    // The loading screen and the title draw from these two; the others (the
-    // shop's items, the flags, the digits) decode when first drawn.
-    for (const char* a : {"ui_common", "ui_pictures"})
+    // What the loading screen and the title draw, in the order they need it; the
+    // big pictures and the shop's items wait for the screens that show them
+    // (eng::SpriteCollection::StartDecodingLoaded).
+    for (const char* a : {"ui_common", "ui_start", "ui_flags"})
         if (auto atlas = SpriteCollection::Load(a)) atlas->StartDecoding();
 }
 
-std::shared_ptr<SpriteCollection> AtlasOf(const std::string& sprite) {
+std::shared_ptr<SpriteCollection> FindAtlasOf(const std::string& sprite) {
     for (const char* a : kAtlases) {
         auto atlas = SpriteCollection::Load(a);
         if (atlas && atlas->GetSpriteIdByName(sprite) >= 0) return atlas;
     }
-    Log::Error("no atlas has the sprite " + sprite);
     return nullptr;
+}
+
+std::shared_ptr<SpriteCollection> AtlasOf(const std::string& sprite) {
+    auto atlas = FindAtlasOf(sprite);
+    if (!atlas) Log::Error("no atlas has the sprite " + sprite);
+    return atlas;
 }
 
 namespace {

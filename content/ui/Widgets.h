@@ -26,12 +26,13 @@ namespace content::ui {
 // The reference screen's centre, where most screens hang their interface.
 inline constexpr eng::Vector3 kScreenCentre{375, 667, 0};
 
-// The atlas that holds a sprite of that name (names are unique across atlases),
-// or null (logged).
 // Starts decoding, in the background, the atlases the first screens draw
 // (while the game decodes ahead; see eng::Texture2D::SetDecodeAhead).
 void DecodeStartAtlases();
+// The atlas that holds a sprite of that name (names are unique across atlases),
+// or null (logged by AtlasOf, not by FindAtlasOf).
 std::shared_ptr<eng::SpriteCollection> AtlasOf(const std::string& sprite);
+std::shared_ptr<eng::SpriteCollection> FindAtlasOf(const std::string& sprite);
 
 eng::Sprite* MakeSprite(const char* name, const std::string& sprite, eng::Vector3 pos, eng::Transform* parent,
                         int order, float scale = 1.0f);

@@ -1,9 +1,14 @@
 #include "engine/app/WindowBackend.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <thread>
 
 #include "engine/internal/app/SdlEvents.h"
 #include "engine/app/Timings.h"
@@ -39,6 +44,47 @@ bool EnvSet(const char* name) {
     return v && *v;
 }
 
+// The GL driver loaded ahead (LoadDriverAhead); joined before the first
+// context, and at exit if no window was ever opened.
+struct DriverLoad {
+    std::thread thread;
+    ~DriverLoad() { Wait(); }
+    // True when it waited for a load.
+    bool Wait() {
+        if (!thread.joinable()) return false;
+        thread.join();
+        return true;
+    }
+};
+DriverLoad& TheDriverLoad() {
+    static DriverLoad load;
+    return load;
+}
+
+// Mesa's driver file, where Mesa looks for it: the folders of
+// LIBGL_DRIVERS_PATH, then the usual install folders. Every Mesa hardware
+// driver is the same file as the software one under another name, so this one
+// warms whichever the context picks. Opened as Mesa opens it (at once, global)
+// and never closed: the context's own open then finds it loaded.
+void LoadDriverLibrary() {
+    std::string dirs = EnvSet("LIBGL_DRIVERS_PATH") ? std::getenv("LIBGL_DRIVERS_PATH") : "";
+#if defined(__x86_64__)
+    dirs += ":/usr/lib/x86_64-linux-gnu/dri";
+#elif defined(__aarch64__)
+    dirs += ":/usr/lib/aarch64-linux-gnu/dri";
+#endif
+    dirs += ":/usr/lib64/dri:/usr/lib/dri";
+    size_t start = 0;
+    while (start <= dirs.size()) {
+        const size_t end = std::min(dirs.find(':', start), dirs.size());
+        const std::string dir = dirs.substr(start, end - start);
+        start = end + 1;
+        if (dir.empty()) continue;
+        const std::string file = dir + "/swrast_dri.so";
+        if (access(file.c_str(), R_OK) == 0 && dlopen(file.c_str(), RTLD_NOW | RTLD_GLOBAL)) return;
+    }
+}
+
 void SetContextAttributes(bool es) {
     SDL_GL_ResetAttributes();
     if (es) {
@@ -58,6 +104,11 @@ void SetContextAttributes(bool es) {
 }
 
 }  // namespace
+
+void WindowBackend::LoadDriverAhead() {
+    DriverLoad& load = TheDriverLoad();
+    if (!load.thread.joinable()) load.thread = std::thread(LoadDriverLibrary);
+}
 
 bool WindowBackend::HasDisplay() {
     return EnvSet("SDL_VIDEODRIVER") || EnvSet("DISPLAY") || EnvSet("WAYLAND_DISPLAY");
@@ -79,6 +130,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const WindowOptions& o, std::
         return fail(std::string("cannot start SDL video: ") + SDL_GetError());
     b->driver_ = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     Timings::Mark("video started (" + b->driver_ + ")");
+    if (TheDriverLoad().Wait()) Timings::Mark("GL driver loaded ahead");
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;

@@ -112,7 +112,7 @@ std::shared_ptr<Texture2D> Texture2D::LoadDeferred(const std::filesystem::path& 
 }
 
 void Texture2D::StartDecoding() {
-    if (deferredPath_.empty() || job_ || !BackgroundWork::Enabled()) return;
+    if (deferredPath_.empty() || job_ || released_ || !BackgroundWork::Enabled()) return;
     job_ = std::make_shared<DecodeJob>();
     job_->result = std::make_shared<DecodeJob::Result>();
     job_->work = BackgroundWork::Queue([path = deferredPath_, w = width_, h = height_, out = job_->result] {
@@ -145,6 +145,7 @@ bool Texture2D::ReleasePixels() const {
     if (sourcePath_.empty() || !deferredPath_.empty()) return false;
     std::vector<uint8_t>().swap(pixels_);
     deferredPath_ = sourcePath_;
+    released_ = true;
     return true;
 }
 

@@ -39,9 +39,10 @@ public:
     // headless runs never draw and keep no pixels.
     static void SetDecodeAhead(bool on);
     static bool DecodeAhead();
-    // Queues the decoding of a deferred file that is not decoded yet (while
-    // decoding ahead is on; else nothing). For what the first frames draw:
-    // pictures decoded long before they are drawn only take memory.
+    // Queues the decoding of a deferred file that was never decoded (while
+    // decoding ahead is on; else nothing): pixels dropped after their upload
+    // are not read again. For what the next frames draw: pictures decoded long
+    // before they are drawn only take memory.
     void StartDecoding();
 
     std::string name = "Texture";
@@ -56,6 +57,9 @@ public:
     }
     // False while a deferred file is still undecoded (or released again).
     bool IsDecoded() const { return deferredPath_.empty(); }
+    // Whether the pixels were ever read from the file (or made in code): false
+    // for a picture nothing has drawn or read yet.
+    bool WasDecoded() const { return released_ || deferredPath_.empty(); }
     // Drops the CPU copy of a texture read from a file and never edited since:
     // once the GPU holds it, the pixels are only needed again if something
     // reads them (then they are decoded from the file again). Answers whether
@@ -101,6 +105,7 @@ private:
     // The file the pixels came from while they still match it (empty once edited).
     mutable std::filesystem::path sourcePath_;
     mutable std::shared_ptr<DecodeJob> job_;
+    mutable bool released_ = false;  // the pixels were dropped after an upload
     uint64_t version_ = 0;
 };
 

@@ -245,6 +245,10 @@ void SpriteCollection::StartDecoding() {
     if (const auto& t = texture()) t->StartDecoding();
 }
 
+void SpriteCollection::StartDecodingLoaded() {
+    for (const auto& [name, atlas] : Cache()) atlas->StartDecoding();
+}
+
 std::shared_ptr<Material> SpriteCollection::material() {
     if (!material_) {
         material_ = Material::Create(Material::Shader::UnlitTransparent);

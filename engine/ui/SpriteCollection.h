@@ -68,6 +68,10 @@ public:
     // Starts decoding the atlas picture in the background when the game decodes
     // ahead (Texture2D::StartDecoding).
     void StartDecoding();
+    // The same for every atlas loaded so far whose picture was never decoded:
+    // when the first screen gives way, the pictures of the screens that follow
+    // get ready in the background.
+    static void StartDecodingLoaded();
     std::shared_ptr<Material> material();
 
 private:

@@ -6,6 +6,7 @@
 #include "engine/prefs/SettingsStore.h"
 #include "engine/scene/Texted.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/SpriteCollection.h"
 #include "game/core/AudioManager.h"
 #include "game/flow/CommonUIManager.h"
 #include "game/core/StateBaseClass.h"
@@ -109,6 +110,9 @@ void TitleScene::ClickProfileOKButton() {
 }
 
 void TitleScene::StartPlay() {
+    // The result and the screens after the level draw from the atlases the
+    // title did not need: they decode while the level plays.
+    eng::SpriteCollection::StartDecodingLoaded();
     if (GameManager* gm = GameManager::Instance()) gm->SetState(GameManager::START);
     Hide();
     GameSaveData::SetSelectMainGameMode(GameSaveData::MainGameMode::MAIN);

@@ -9,6 +9,10 @@
 
 namespace game {
 
+// Hidden before the first frame draws; Start, a frame later, sets up the
+// title's button that opens it.
+void MiniGameDebugWindow::Awake() { Hide(); }
+
 void MiniGameDebugWindow::Start() {
     Hide();
     if (openButton) openButton->SetActive(DebugManager::IsDebug());

@@ -19,6 +19,7 @@ public:
     void DebugMiniGameButton(int _no);
 
 protected:
+    void Awake() override;
     void Start() override;
 };
 

@@ -55,6 +55,8 @@ int MiniGameResultManager::GetPointDigit(int num, int digit) {
 
 void MiniGameResultManager::Awake() {
     if (resultSprite) resultSpriteLocalPosDef = resultSprite->transform()->LocalPosition();
+    // Hidden before the first frame draws (Start, a frame later, hides it in full).
+    SetActive(rootObj, false);
 }
 
 void MiniGameResultManager::Start() { Hide(); }

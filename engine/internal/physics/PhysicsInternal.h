@@ -138,6 +138,17 @@ struct Touch {
 
 inline uint64_t Key(ObjectId id) { return (uint64_t(id.index) << 32) | id.generation; }
 
+// Bullet keeps pools of contact manifolds and pair algorithms, 4,096 of each by
+// default, made and touched whole when the world is built (4.4 MB). A stage
+// has a few dozen pairs at most (the 25-level autoplay peaks at 25 manifolds
+// and 43 pairs); past the pools Bullet allocates each one on its own.
+inline btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
 // Bullet's dispatcher, knowing whose world it serves (for the trigger test).
 struct Dispatcher final : btCollisionDispatcher {
     using btCollisionDispatcher::btCollisionDispatcher;
@@ -157,7 +168,7 @@ struct PhysicsWorld::Impl {
     ~Impl();
 
     PhysicsWorld& owner;
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{physics_detail::SmallPools()};
     physics_detail::Dispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

@@ -1,6 +1,7 @@
 // Rigid bodies: falling, resting, collision reports, forces, constraints,
 // sleep, and transforms that move bodies by code.
 #include <cmath>
+#include <vector>
 
 #include "PhysicsFixture.h"
 
@@ -18,6 +19,19 @@ protected:
         return rb;
     }
 };
+
+// The world keeps small pools of contact records; a pile with more touching
+// pairs than they hold still lands whole and reports every contact.
+TEST_F(BodyTest, MoreTouchingPairsThanThePoolsHoldAllLandAndReport) {
+    Box("floor", {0, -0.5f, 0}, {40, 1, 40}, false);
+    std::vector<BoxCollider*> boxes;
+    for (int i = 0; i < 300; ++i)
+        boxes.push_back(Box("box", {(i % 20) * 1.5f - 15, 1.0f, (i / 20) * 1.5f - 11}, {1, 1, 1}, false, Body::Dynamic));
+    Step(100);
+    EXPECT_EQ(Count("box collision-enter floor"), 300);
+    EXPECT_EQ(CountPrefix("box collision-exit"), 0);
+    for (BoxCollider* box : boxes) ASSERT_NEAR(box->transform()->Position().y, 0.5f, 0.02f);
+}
 
 TEST_F(BodyTest, FallingBoxLandsOnTheFloorAndStaysOnTop) {
     Box("floor", {0, -0.5f, 0}, {10, 1, 10}, false);  // top face at y = 0

@@ -56,6 +56,7 @@ TEST(TextureDeferred, DecodesOnFirstUseAndReadsLikeALoadedOne) {
     auto lazy = eng::Texture2D::LoadDeferred(png);
     ASSERT_TRUE(lazy);
     EXPECT_FALSE(lazy->IsDecoded());
+    EXPECT_FALSE(lazy->WasDecoded());
     EXPECT_EQ(lazy->width(), 3);
     EXPECT_EQ(lazy->height(), 2);
     EXPECT_EQ(lazy->GetPixel(2, 1), eng::Color(1, 0, 0, 1));
@@ -93,6 +94,7 @@ TEST(TextureDeferred, DecodedAheadAndReleasedPicturesReadTheSame) {
     const uint64_t version = t->version();
     EXPECT_TRUE(t->ReleasePixels());
     EXPECT_FALSE(t->IsDecoded());
+    EXPECT_TRUE(t->WasDecoded());
     EXPECT_FALSE(t->ReleasePixels());  // nothing left to drop
     EXPECT_EQ(t->GetPixel(5, 30), eng::Color(1, 0, 0, 1));
     EXPECT_EQ(t->version(), version);  // the same picture: no new upload

@@ -1,6 +1,7 @@
 // The sprite table: every sprite the interface asks for by name.
 //
 // Atlases:
+//   ui_start        the title's logo and prompt, taken from ui_pictures (see kStartSprites)
 //   ui_common       buttons, switches, panels, frames, bars, badges, stars, digits, icons, signs
 //   ui_flags        the profile's country flags, NationalFlag_<n>
 //   ui_items        catalogue pictures: crusher icons, treasure boxes, background icons
@@ -13,7 +14,9 @@
 // Borders are [left, bottom, right, top] nine-slice insets in pixels (0 = plain sprite).
 #include "tools/assetgen/atlas/Catalog.h"
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include "tools/assetgen/atlas/Art.h"
@@ -23,11 +26,19 @@ namespace atlasgen {
 
 namespace {
 
+constexpr const char* kStart = "ui_start";
 constexpr const char* kCommon = "ui_common";
 constexpr const char* kFlags = "ui_flags";
 constexpr const char* kItems = "ui_items";
 constexpr const char* kPictures = "ui_pictures";
 constexpr const char* kDigits = "ui_font_digits";
+
+// The pictures the title shows from the big picture atlas: they leave it for
+// ui_start, so that the title needs no picture atlas at all (13.9 MB in the
+// process on a software GL driver) and ui_pictures waits for the screens that
+// show it. Sprites that appear beside the widgets of ui_common stay there: a
+// picture from another atlas between two of them costs a draw call.
+const char* const kStartSprites[] = {"title_logo", "tap_to_start", "tap_to_start_English"};
 
 using Border = std::array<int, 4>;
 constexpr Border kPlain{0, 0, 0, 0};
@@ -571,6 +582,12 @@ std::vector<SpriteDef> BuildCatalog(const Font& font) {
     for (const char* ch : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "+", "-", "%", ",", ".", ":", "/", "x"}) {
         const int w = static_cast<int>(std::ceil(font.Measure(ch, 40))) + 16;
         add(ch, kDigits, w, 64, kPlain, std::string("number font character ") + ch, Character(ch));
+    }
+
+    for (const char* name : kStartSprites) {
+        auto it = std::find_if(t.begin(), t.end(), [name](const SpriteDef& d) { return d.name == name; });
+        if (it == t.end()) throw std::runtime_error(std::string("the start atlas names an unknown sprite: ") + name);
+        it->atlas = kStart;
     }
     return t;
 }
