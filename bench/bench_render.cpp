@@ -3,7 +3,9 @@
 // hidden window on SDL's offscreen driver. The goal is under 4 ms of CPU per
 // frame. On Mesa's software renderer the calling thread also does the driver's
 // vertex shading and triangle setup, so the figure grows with the triangle
-// count; the draw-list case is our CPU half alone (culling and sorting).
+// count (the renderer drops turned-away and out-of-view triangles of opaque
+// batches before the draw there); the draw-list case is our CPU half alone
+// (culling and sorting).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -92,7 +94,10 @@ void BM_RenderFrame500Lit200Sprites(benchmark::State& state) {
         r.Finish();
     }
     state.counters["draws"] = r.stats().drawCalls;
-    state.counters["triangles"] = r.stats().triangles;
+    // The scene's triangles; those the renderer dropped before drawing
+    // (turned away or out of view, on a software rasteriser) among them.
+    state.counters["triangles"] = r.stats().triangles + r.stats().culledTriangles;
+    state.counters["culled"] = r.stats().culledTriangles;
 }
 // Arg 0: mixed primitives; arg 1: boxes only.
 BENCHMARK(BM_RenderFrame500Lit200Sprites)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

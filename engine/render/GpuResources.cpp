@@ -198,6 +198,17 @@ void GpuResources::Upload(GpuMesh& g, const std::vector<GlVertex>& vertices, con
     g.indexCount = static_cast<GLsizei>(indices.size());
 }
 
+void GpuResources::UploadIndices(GpuMesh& g, const std::vector<uint32_t>& indices) {
+    const size_t ibytes = indices.size() * sizeof(uint32_t);
+    if (ibytes <= g.iboBytes) {
+        gl_.BufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ibytes), indices.data());
+    } else {
+        gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(ibytes), indices.data(), GL_DYNAMIC_DRAW);
+        g.iboBytes = ibytes;
+    }
+    g.indexCount = static_cast<GLsizei>(indices.size());
+}
+
 void GpuResources::Evict(uint64_t frame) {
     for (auto it = meshes_.begin(); it != meshes_.end();) {
         if (frame - it->second.lastFrame > kEvictAfterFrames) {

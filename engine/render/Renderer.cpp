@@ -14,6 +14,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 
@@ -215,7 +216,21 @@ struct Renderer::Impl {
         GpuMesh gpu;
         std::vector<BatchMember> members;
         uint64_t lastFrame = 0;
+        // Culled here: the whole run, and the view its index buffer was culled for.
+        std::vector<GlVertex> vertices;
+        std::vector<uint32_t> indices;
+        bool culled = false;
+        Matrix4 culledFor{0.0f};
     };
+    // A software rasteriser culls back faces on the calling thread only after
+    // shading their vertices and setting the triangles up, and sends every
+    // triangle near one that the view's edges cut through its clipper; an
+    // opaque run seen by a perspective camera drops what cannot show and puts
+    // the cut triangles last, before the draw.
+    bool cullOnCpu = false;
+    std::vector<uint32_t> frontIndices, cutIndices;
+    std::vector<uint8_t> vertexSides;
+    void CullForView(BatchSlot& slot, const Vector3& eye, const Matrix4& viewProj);
     // Batches by camera and place among that camera's batches this frame.
     std::map<std::pair<const Camera*, size_t>, BatchSlot> batches;
     RenderStats stats;
@@ -372,6 +387,8 @@ bool Renderer::Impl::Init(std::string* error) {
     const char* renderer = reinterpret_cast<const char*>(gl.GetString(GL_RENDERER));
     description = std::string(version ? version : "?") + " on " + (renderer ? renderer : "?");
     es = version && std::strstr(version, "OpenGL ES") != nullptr;
+    cullOnCpu = renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe") ||
+                             std::strstr(renderer, "SwiftShader"));
     for (int variant : {kTextured, kLit | kTextured, kTextured | kCutout, kLit | kTextured | kCutout})
         if (!Build(programs[variant], variant, error)) return false;
 
@@ -751,14 +768,23 @@ void Renderer::Impl::DrawBatch(const Camera& cam, const DrawRun& run, size_t ord
     BatchSlot& slot = batches[{&cam, ordinal}];
     slot.lastFrame = frame;
     DescribeRun(run, first, members);
-    if (!slot.gpu.vao || members != slot.members) {
+    const bool cull = cullOnCpu && !cam.orthographic && state.blend == 0 && state.depthWrite && !state.doubleSided;
+    if (!slot.gpu.vao || members != slot.members || cull != slot.culled) {
         // Something moved, changed or came and went: bake the run again.
-        BakeRun(run, first, scratch, scratchIndices);
-        gpu.Upload(slot.gpu, scratch, scratchIndices);
+        BakeRun(run, first, slot.vertices, slot.indices);
+        gpu.Upload(slot.gpu, slot.vertices, slot.indices);
         slot.members.swap(members);
+        slot.culled = false;
         stats.uploads++;
-    } else if (bound.vao != slot.gpu.vao) {
-        gl.BindVertexArray(slot.gpu.vao);
+        if (cull) CullForView(slot, cam.transform()->Position(), viewProj);
+        else {
+            slot.vertices.clear();
+            slot.indices.clear();
+        }
+    } else {
+        if (bound.vao != slot.gpu.vao) gl.BindVertexArray(slot.gpu.vao);
+        bound.vao = slot.gpu.vao;
+        if (cull && viewProj != slot.culledFor) CullForView(slot, cam.transform()->Position(), viewProj);
     }
     bound.vao = slot.gpu.vao;
     UseState(state, run, *p);
@@ -769,6 +795,59 @@ void Renderer::Impl::DrawBatch(const Camera& cam, const DrawRun& run, size_t ord
     stats.drawCalls++;
     stats.batchedDraws += static_cast<int>(run.count);
     stats.triangles += slot.gpu.indexCount / 3;
+    if (slot.culled) stats.culledTriangles += static_cast<int>(slot.indices.size() / 3) - slot.gpu.indexCount / 3;
+}
+
+void Renderer::Impl::CullForView(BatchSlot& slot, const Vector3& eye, const Matrix4& viewProj) {
+    // Where each vertex lies against the view's six planes: bit k set when it
+    // is past plane k by a clear margin (so rounding on the GPU cannot bring
+    // it back), bit 6 when it is anywhere past one at all.
+    constexpr float kClear = 1e-4f;
+    const size_t n = slot.vertices.size();
+    vertexSides.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const float* p = slot.vertices[i].pos;
+        const Vector4 c = viewProj * Vector4(p[0], p[1], p[2], 1.0f);
+        // Inside plane k when its distance d[k] >= 0.
+        const float d[6] = {c.w + c.x, c.w - c.x, c.w + c.y, c.w - c.y, c.w + c.z, c.w - c.z};
+        const float clear = -kClear * std::fabs(c.w);
+        uint8_t bits = c.w > 0 ? 0 : 64;
+        for (int k = 0; k < 6; ++k) {
+            if (d[k] < clear) bits |= static_cast<uint8_t>(1 << k);
+            if (d[k] < 0) bits |= 64;
+        }
+        vertexSides[i] = bits;
+    }
+    // Front faces wind clockwise seen from the eye: for a triangle a, b, c the
+    // cross product (b - a) x (c - a) points towards it. Only triangles
+    // clearly turned away go (more than about half a degree past edge-on), so
+    // a sliver that rounding could turn towards the eye stays for the GPU.
+    // Triangles wholly past one plane go too; those the view's edges cut are
+    // drawn after the rest, so the clipper sees as few others as can be.
+    constexpr float kMargin = 0.01f;
+    frontIndices.clear();
+    cutIndices.clear();
+    const GlVertex* v = slot.vertices.data();
+    for (size_t i = 0; i + 2 < slot.indices.size(); i += 3) {
+        const uint32_t ia = slot.indices[i], ib = slot.indices[i + 1], ic = slot.indices[i + 2];
+        const uint8_t sa = vertexSides[ia], sb = vertexSides[ib], sc = vertexSides[ic];
+        if (sa & sb & sc & 63) continue;
+        const Vector3 a(v[ia].pos[0], v[ia].pos[1], v[ia].pos[2]);
+        const Vector3 ab = Vector3(v[ib].pos[0], v[ib].pos[1], v[ib].pos[2]) - a;
+        const Vector3 ac = Vector3(v[ic].pos[0], v[ic].pos[1], v[ic].pos[2]) - a;
+        const Vector3 normal = glm::cross(ab, ac), toEye = eye - a;
+        const float facing = glm::dot(normal, toEye);
+        if (facing < 0 && facing * facing > kMargin * kMargin * glm::dot(normal, normal) * glm::dot(toEye, toEye))
+            continue;
+        std::vector<uint32_t>& out = (sa | sb | sc) & 64 ? cutIndices : frontIndices;
+        out.push_back(ia);
+        out.push_back(ib);
+        out.push_back(ic);
+    }
+    frontIndices.insert(frontIndices.end(), cutIndices.begin(), cutIndices.end());
+    gpu.UploadIndices(slot.gpu, frontIndices);
+    slot.culled = true;
+    slot.culledFor = viewProj;
 }
 
 void Renderer::Impl::EvictBatches() {

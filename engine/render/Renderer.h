@@ -24,6 +24,7 @@ struct RenderStats {
     int drawCalls = 0;
     int batchedDraws = 0;  // renderers drawn inside shared draw calls
     int triangles = 0;
+    int culledTriangles = 0;  // dropped before the draw: turned away or out of view
     int particles = 0;
     int uploads = 0;  // meshes and textures sent to the GPU this frame
 };

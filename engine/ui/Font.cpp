@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/UIWidget.h"
 
 namespace eng {
 
@@ -122,6 +123,7 @@ bool Font::Place(int w, int h, int* x, int* y) {
         if (atlasHeight_ * 2 > kMaxAtlasHeight) return false;
         // Growing keeps every placed glyph's pixel position; only the height changes.
         atlasHeight_ *= 2;
+        UIWidget::NoteStale();  // the texts drawn from it build again
         pixels_.resize(static_cast<size_t>(atlasWidth_) * static_cast<size_t>(atlasHeight_) * 4, 0);
     }
     *x = shelfX_;

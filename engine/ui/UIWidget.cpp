@@ -37,6 +37,7 @@ void UIWidget::OnEnable() {
         Registry().push_back(this);
         listed_ = true;
     }
+    anyPending_ = true;
 }
 
 void UIWidget::OnDisable() {
@@ -102,6 +103,9 @@ Bounds UIWidget::GetWorldBounds() {
 }
 
 void UIWidget::CommitAll() {
+    if (!anyPending_) return;
+    // What turns pending while these rebuild waits for the next frame, as before.
+    anyPending_ = false;
     // A rebuild never enables or disables widgets, so the list holds still.
     for (UIWidget* w : Registry()) w->Commit();
 }

@@ -43,12 +43,18 @@ public:
     // calls it once per frame before anything is drawn.
     static void CommitAll();
     static const std::vector<UIWidget*>& All();
+    // Something outside the widgets changed that may leave some stale (a
+    // glyph atlas grew): the next CommitAll looks at every widget.
+    static void NoteStale() { anyPending_ = true; }
 
     // How many rebuilds this widget has made (benchmarks and tests read it).
     uint64_t BuildCount() const { return builds_; }
 
 protected:
-    void MarkDirty() { dirty_ = true; }
+    void MarkDirty() {
+        dirty_ = true;
+        anyPending_ = true;
+    }
     // Sets a property and marks the widget dirty when the value really changed.
     template <class T, class V>
     void Change(T& field, V&& value) {
@@ -76,6 +82,10 @@ private:
     void Unlist();
     UIMeshData scratch_;
     bool dirty_ = true;
+    // A widget was marked dirty or enabled, or NoteStale was called, since the
+    // last CommitAll: most frames change no widget, and then there is no need
+    // to ask them all.
+    static inline bool anyPending_ = true;
     bool listed_ = false;
     uint64_t builds_ = 0;
 };

@@ -45,7 +45,17 @@ eng::Collider* StrikingTrigger() {
     ControllerManager* controls = ControllerManager::Instance();
     CrusherScript* crusher = controls ? controls->CrusherObj() : nullptr;
     if (!crusher) return nullptr;
-    for (eng::Collider* c : crusher->gameObject()->GetComponentsInChildren<eng::Collider>())
+    // The crusher's colliders stay the same while its hierarchy does; asked every frame of play.
+    static std::vector<eng::Collider*> colliders;
+    static eng::ObjectId collectedFrom;
+    static uint64_t collectedAt = 0;
+    const uint64_t stamp = eng::Transform::HierarchyStamp();
+    if (collectedFrom != crusher->GetInstanceId() || collectedAt != stamp) {
+        crusher->gameObject()->GetComponentsInChildren<eng::Collider>(colliders);
+        collectedFrom = crusher->GetInstanceId();
+        collectedAt = stamp;
+    }
+    for (eng::Collider* c : colliders)
         if (c->isTrigger && c->gameObject()->CompareTag(CrushObject::CRUSHER_TAG)) return c;
     return nullptr;
 }

@@ -66,6 +66,8 @@ public:
     // as needed, and released by the renderer.
     void Upload(GpuMesh& g, const std::vector<GlVertex>& vertices, const std::vector<uint32_t>& indices);
     void Release(GpuMesh& g) { Drop(g); }
+    // Replaces the triangles of such a buffer (the VAO must be bound).
+    void UploadIndices(GpuMesh& g, const std::vector<uint32_t>& indices);
 
     static void Fill(const Mesh& mesh, std::vector<GlVertex>& out);
     static uint8_t ToByte(float v);

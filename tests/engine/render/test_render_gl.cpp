@@ -380,3 +380,56 @@ TEST_F(RenderGlTest, OverlappingQuadsOfTwoTexturesShareOneCallInOrder) {
     ExpectColorNear(f.At(120, 120), {0.5f + 0.125f, 0, 0.25f}, 0.02f, "the three overlap");
     ExpectColorNear(f.At(80, 80), {0.25f, 0, 0.5f}, 0.02f, "blue over red");
 }
+
+// On a software rasteriser an opaque batch drops, before the draw, the
+// triangles turned away from the eye and those wholly outside the view, and
+// draws the ones the view's edges cut last. Nothing of the picture may change:
+// boxes across the edges and close to the eye look as they do on their own.
+TEST_F(RenderGlTest, TrianglesThatCannotShowAreDroppedAndThePictureStays) {
+    GameObject* camGo = GameObject::Create("Main Camera");
+    camGo->transform()->SetPosition({0, 2, -6});
+    camGo->transform()->SetEulerAngles({15, 0, 0});
+    Camera* cam = camGo->AddComponent<Camera>();
+    cam->backgroundColor = Color::Black();
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform()->SetEulerAngles({50, 30, 0});
+    sun->AddComponent<Light>();
+    std::vector<GameObject*> objects;
+    auto box = [&](Vector3 at, Vector3 size, float heading, Color c) {
+        GameObject* go = GameObject::Create("Box");
+        go->transform()->SetPosition(at);
+        go->transform()->SetEulerAngles({0, heading, 0});
+        auto* r = go->AddComponent<MeshRenderer>();
+        r->mesh = Mesh::Box(size);
+        r->sharedMaterial = Material::Create(Material::Shader::Lit, c);
+        objects.push_back(go);
+    };
+    box({-2.6f, 0, 0}, {1.5f, 1.5f, 1.5f}, 30, Color::Bytes(220, 80, 60));   // across the left edge
+    box({2.8f, 1, 2}, {1.2f, 6, 1.2f}, -20, Color::Bytes(60, 200, 90));      // across the right and top
+    box({0, -1.2f, -3.5f}, {2.5f, 0.6f, 3}, 10, Color::Bytes(90, 120, 230)); // close to the eye, cut below
+    box({0, 0.3f, 3}, {1, 1, 1}, 45, Color::Bytes(240, 220, 80));            // wholly inside
+    Frames(1);
+    const Frame all = Render();
+    ASSERT_FALSE(all.px.empty());
+    const RenderStats stats = window_->renderer().stats();
+    EXPECT_EQ(stats.drawCalls, 1);
+    const std::string& gl = window_->renderer().contextDescription();
+    if (gl.find("llvmpipe") != std::string::npos || gl.find("softpipe") != std::string::npos) {
+        EXPECT_GE(stats.culledTriangles, 4 * 6) << "at least the turned-away half of each box";
+    }
+
+    for (size_t k = 0; k < objects.size(); ++k) {
+        for (size_t o = 0; o < objects.size(); ++o) objects[o]->SetActive(o == k);
+        Frames(1);
+        const Frame alone = Render();
+        ASSERT_EQ(window_->renderer().stats().culledTriangles, 0) << "drawn on its own";
+        int covered = 0, differing = 0;
+        for (size_t i = 0; i + 3 < alone.px.size(); i += 4) {
+            if (alone.px[i] == 0 && alone.px[i + 1] == 0 && alone.px[i + 2] == 0) continue;
+            ++covered;
+            if (std::memcmp(&alone.px[i], &all.px[i], 4) != 0) ++differing;
+        }
+        EXPECT_GT(covered, 200) << "box " << k;
+        EXPECT_EQ(differing, 0) << "box " << k << " of " << covered << " pixels";
+    }
+}

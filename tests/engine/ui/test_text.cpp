@@ -211,7 +211,9 @@ TEST_F(LabelTest, TextsRebuildWhenTheGlyphAtlasGrows) {
     for (char32_t c = 0x400; c < 0x500; ++c) AppendUtf8(many, c);  // Cyrillic
     for (char32_t c = 0x100; c < 0x180; ++c) AppendUtf8(many, c);  // Latin Extended-A
     other->SetText(many);
-    other->Commit();
+    // The frame's rebuild makes the other text, and the atlas grows under the
+    // label, which was not dirty: the next frame's rebuild must still see it.
+    UIWidget::CommitAll();
     ASSERT_GT(font->atlasHeight(), height) << "the test needs the atlas to grow";
 
     UIWidget::CommitAll();
