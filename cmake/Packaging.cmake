@@ -48,8 +48,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# What the binary does not name itself: the interface font, and the GL driver
-# SDL loads at run time.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libegl1, libgl1, libgl1-mesa-dri")
+# What the binary does not name itself: the interface font, the GL driver SDL
+# loads at run time, and the sound mixer the audio device opens.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libegl1, libgl1, libgl1-mesa-dri, libsdl2-mixer-2.0-0")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 include(CPack)

@@ -169,8 +169,8 @@ int main(int argc, char** argv) {
     // A game that draws loads its GL driver and reads its atlases in the
     // background from the start.
     if (!headless) {
-        eng::WindowBackend::LoadDriverAhead();
         eng::Texture2D::SetDecodeAhead(true);
+        eng::WindowBackend::LoadDriverAhead();
     }
     content::RegisterGameContent();
     std::shared_ptr<eng::Recording> replay;

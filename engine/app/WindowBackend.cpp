@@ -7,11 +7,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
-#include <thread>
 
 #include "engine/internal/app/SdlEvents.h"
 #include "engine/app/Timings.h"
+#include "engine/core/BackgroundWork.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 
@@ -44,21 +45,13 @@ bool EnvSet(const char* name) {
     return v && *v;
 }
 
-// The GL driver loaded ahead (LoadDriverAhead); joined before the first
-// context, and at exit if no window was ever opened.
-struct DriverLoad {
-    std::thread thread;
-    ~DriverLoad() { Wait(); }
-    // True when it waited for a load.
-    bool Wait() {
-        if (!thread.joinable()) return false;
-        thread.join();
-        return true;
-    }
-};
-DriverLoad& TheDriverLoad() {
-    static DriverLoad load;
-    return load;
+// The GL driver loaded ahead (LoadDriverAhead): the first job of the
+// background worker, so that no thread is started while it loads (a new
+// thread's set-up waits for a library being loaded). Finished before the first
+// context.
+std::shared_ptr<BackgroundWork>& DriverLoad() {
+    static std::shared_ptr<BackgroundWork> job;
+    return job;
 }
 
 // Mesa's driver file, where Mesa looks for it: the folders of
@@ -106,8 +99,7 @@ void SetContextAttributes(bool es) {
 }  // namespace
 
 void WindowBackend::LoadDriverAhead() {
-    DriverLoad& load = TheDriverLoad();
-    if (!load.thread.joinable()) load.thread = std::thread(LoadDriverLibrary);
+    if (!DriverLoad()) DriverLoad() = BackgroundWork::Queue(LoadDriverLibrary);
 }
 
 bool WindowBackend::HasDisplay() {
@@ -130,7 +122,9 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const WindowOptions& o, std::
         return fail(std::string("cannot start SDL video: ") + SDL_GetError());
     b->driver_ = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     Timings::Mark("video started (" + b->driver_ + ")");
-    if (TheDriverLoad().Wait()) Timings::Mark("GL driver loaded ahead");
+    if (std::shared_ptr<BackgroundWork> load = std::move(DriverLoad())) {
+        Timings::Mark(load->Finish() ? "GL driver loaded ahead" : "GL driver loaded");
+    }
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;

@@ -41,10 +41,10 @@ public:
     WindowBackend& operator=(const WindowBackend&) = delete;
 
     // Starts loading the GL driver's libraries (Mesa's driver and its shader
-    // compiler: tens of milliseconds) on a thread of their own, so that the
-    // game's start-up work runs meanwhile; Open waits for it before it makes
-    // the context. For a game that will open a window; harmless where the
-    // driver is not Mesa's.
+    // compiler: tens of milliseconds) in the background (BackgroundWork, while
+    // it is on; else Open loads them), so that the game's start-up work runs
+    // meanwhile; Open waits for it before it makes the context. For a game
+    // that will open a window; harmless where the driver is not Mesa's.
     static void LoadDriverAhead();
     // True when a real display is there to open a window on: SDL_VIDEODRIVER
     // names a driver, or DISPLAY / WAYLAND_DISPLAY are set.

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <type_traits>
 
 #include "engine/audio/AudioClip.h"
 
@@ -12,6 +14,58 @@ namespace eng {
 
 namespace {
 bool gDeviceTaken = false;
+
+// SDL_mixer is opened with the device, not linked: the game hands it plain
+// samples, and its codec libraries (a MIDI synthesiser, trackers, MP3, Opus:
+// a dozen libraries the game never uses) would otherwise load before the
+// game's first line runs. They load on the thread that opens the device.
+struct MixerApi {
+    decltype(&Mix_OpenAudioDevice) OpenAudioDevice = nullptr;
+    decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&Mix_QuickLoad_RAW) QuickLoad_RAW = nullptr;
+    decltype(&Mix_Playing) Playing = nullptr;
+    decltype(&Mix_PlayChannel) PlayChannel = nullptr;
+    decltype(&Mix_Volume) Volume = nullptr;
+    decltype(&Mix_Pause) Pause = nullptr;
+    decltype(&Mix_Resume) Resume = nullptr;
+    decltype(&Mix_ExpireChannel) ExpireChannel = nullptr;
+    std::string error;  // why the library could not be used; empty when it can
+};
+
+const MixerApi& Mixer() {
+    static const MixerApi api = [] {
+        MixerApi a;
+        void* lib = SDL_LoadObject("libSDL2_mixer-2.0.so.0");
+        if (!lib) {
+            a.error = "the sound mixer library cannot be loaded: ";
+            a.error += SDL_GetError();
+            return a;
+        }
+        auto get = [&](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(SDL_LoadFunction(lib, name));
+            if (fn || !a.error.empty()) return;
+            a.error = "the sound mixer library lacks ";
+            a.error += name;
+        };
+        get(a.OpenAudioDevice, "Mix_OpenAudioDevice");
+        get(a.AllocateChannels, "Mix_AllocateChannels");
+        get(a.CloseAudio, "Mix_CloseAudio");
+        get(a.HaltChannel, "Mix_HaltChannel");
+        get(a.FreeChunk, "Mix_FreeChunk");
+        get(a.QuickLoad_RAW, "Mix_QuickLoad_RAW");
+        get(a.Playing, "Mix_Playing");
+        get(a.PlayChannel, "Mix_PlayChannel");
+        get(a.Volume, "Mix_Volume");
+        get(a.Pause, "Mix_Pause");
+        get(a.Resume, "Mix_Resume");
+        get(a.ExpireChannel, "Mix_ExpireChannel");
+        return a;
+    }();
+    return api;
+}
 
 // Converted copies kept beyond those playing; the game uses a handful of
 // pitches at most, so this only bounds a caller that sweeps the pitch.
@@ -49,20 +103,24 @@ std::unique_ptr<MixerBackend> MixerBackend::Open(int channels, std::string& whyN
         whyNot = "the audio device is already in use by another world";
         return nullptr;
     }
+    if (!Mixer().error.empty()) {
+        whyNot = Mixer().error;
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         whyNot = SDL_GetError();
         return nullptr;
     }
     // No format changes allowed: SDL converts to whatever the hardware wants,
     // so the chunks built here always match.
-    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannelsOut, 1024, nullptr, 0) != 0) {
+    if (Mixer().OpenAudioDevice(kRate, AUDIO_S16SYS, kChannelsOut, 1024, nullptr, 0) != 0) {
         whyNot = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    if (Mix_AllocateChannels(channels) < channels) {
+    if (Mixer().AllocateChannels(channels) < channels) {
         whyNot = "too few mixer channels";
-        Mix_CloseAudio();
+        Mixer().CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
@@ -76,11 +134,11 @@ MixerBackend::MixerBackend(int channels)
       held_(static_cast<size_t>(channels), false) {}
 
 MixerBackend::~MixerBackend() {
-    Mix_HaltChannel(-1);
+    Mixer().HaltChannel(-1);
     for (size_t c = 0; c < views_.size(); ++c) FreeView(static_cast<int>(c));
-    for (auto& [key, entry] : cache_) Mix_FreeChunk(entry.chunk);
+    for (auto& [key, entry] : cache_) Mixer().FreeChunk(entry.chunk);
     cache_.clear();
-    Mix_CloseAudio();
+    Mixer().CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     gDeviceTaken = false;
 }
@@ -94,7 +152,7 @@ MixerBackend::Converted& MixerBackend::Get(const std::shared_ptr<AudioClip>& cli
         c.clip = clip;
         c.pcm = Convert(*clip, static_cast<float>(pitchStep) / 100.0f);
         // The chunk points into pcm, which stays put while the entry lives.
-        c.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.pcm.data()),
+        c.chunk = Mixer().QuickLoad_RAW(reinterpret_cast<Uint8*>(c.pcm.data()),
                                     static_cast<Uint32>(c.pcm.size() * sizeof(int16_t)));
         it = cache_.emplace(key, std::move(c)).first;
     }
@@ -107,12 +165,12 @@ void MixerBackend::Trim() {
     // never one a channel is playing.
     auto inUse = [this](const Key& k) {
         for (size_t c = 0; c < playing_.size(); ++c)
-            if (playing_[c] == k && Mix_Playing(static_cast<int>(c))) return true;
+            if (playing_[c] == k && Mixer().Playing(static_cast<int>(c))) return true;
         return false;
     };
     for (auto it = cache_.begin(); it != cache_.end();) {
         if (it->second.clip.expired() && !inUse(it->first)) {
-            Mix_FreeChunk(it->second.chunk);
+            Mixer().FreeChunk(it->second.chunk);
             it = cache_.erase(it);
         } else {
             ++it;
@@ -124,7 +182,7 @@ void MixerBackend::Trim() {
             if (!inUse(it->first) && (oldest == cache_.end() || it->second.lastUse < oldest->second.lastUse))
                 oldest = it;
         if (oldest == cache_.end()) return;
-        Mix_FreeChunk(oldest->second.chunk);
+        Mixer().FreeChunk(oldest->second.chunk);
         cache_.erase(oldest);
     }
 }
@@ -132,7 +190,7 @@ void MixerBackend::Trim() {
 void MixerBackend::FreeView(int channel) {
     Mix_Chunk*& view = views_[static_cast<size_t>(channel)];
     if (view) {
-        Mix_FreeChunk(view);  // a QuickLoad_RAW chunk: frees the header, not the samples
+        Mixer().FreeChunk(view);  // a QuickLoad_RAW chunk: frees the header, not the samples
         view = nullptr;
     }
 }
@@ -142,7 +200,7 @@ bool MixerBackend::Play(int channel, const std::shared_ptr<AudioClip>& clip, dou
     held_[static_cast<size_t>(channel)] = false;
     const bool loops = Start(channel, clip, offset, pitch, loop);
     // A channel started while the device is held waits with the rest.
-    if (devicePaused_) Mix_Pause(channel);
+    if (devicePaused_) Mixer().Pause(channel);
     return loops;
 }
 
@@ -157,34 +215,34 @@ bool MixerBackend::Start(int channel, const std::shared_ptr<AudioClip>& clip, do
     const size_t skip = static_cast<size_t>(std::max(0.0, offset) * kRate / (step / 100.0));
     if (skip >= frames) return false;
     if (skip == 0) {
-        return Mix_PlayChannel(channel, c.chunk, loop ? -1 : 0) >= 0 && loop;
+        return Mixer().PlayChannel(channel, c.chunk, loop ? -1 : 0) >= 0 && loop;
     }
-    Mix_Chunk* view = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.pcm.data() + skip * kChannelsOut),
+    Mix_Chunk* view = Mixer().QuickLoad_RAW(reinterpret_cast<Uint8*>(c.pcm.data() + skip * kChannelsOut),
                                         static_cast<Uint32>((frames - skip) * kBytesPerFrame));
     views_[static_cast<size_t>(channel)] = view;
-    if (view) Mix_PlayChannel(channel, view, 0);
+    if (view) Mixer().PlayChannel(channel, view, 0);
     return false;
 }
 
 void MixerBackend::Halt(int channel) {
-    Mix_HaltChannel(channel);
+    Mixer().HaltChannel(channel);
     FreeView(channel);
 }
 
-bool MixerBackend::IsPlaying(int channel) const { return Mix_Playing(channel) != 0; }
+bool MixerBackend::IsPlaying(int channel) const { return Mixer().Playing(channel) != 0; }
 
 void MixerBackend::SetVolume(int channel, float volume) {
-    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    Mixer().Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
 void MixerBackend::Pause(int channel) {
     held_[static_cast<size_t>(channel)] = true;
-    Mix_Pause(channel);
+    Mixer().Pause(channel);
 }
 
 void MixerBackend::Resume(int channel) {
     held_[static_cast<size_t>(channel)] = false;
-    if (!devicePaused_) Mix_Resume(channel);
+    if (!devicePaused_) Mixer().Resume(channel);
 }
 
 void MixerBackend::PauseDevice(bool paused) {
@@ -192,15 +250,15 @@ void MixerBackend::PauseDevice(bool paused) {
     // on the way back let go of those the game did not hold itself.
     devicePaused_ = paused;
     if (paused) {
-        Mix_Pause(-1);
+        Mixer().Pause(-1);
         return;
     }
     for (size_t c = 0; c < held_.size(); ++c)
-        if (!held_[c]) Mix_Resume(static_cast<int>(c));
+        if (!held_[c]) Mixer().Resume(static_cast<int>(c));
 }
 
 void MixerBackend::SetLoop(int channel, bool loop, double remaining) {
-    Mix_ExpireChannel(channel, loop ? -1 : std::max(1, static_cast<int>(std::lround(remaining * 1000.0))));
+    Mixer().ExpireChannel(channel, loop ? -1 : std::max(1, static_cast<int>(std::lround(remaining * 1000.0))));
 }
 
 }  // namespace eng
