@@ -3,9 +3,10 @@
 // bodies' poses back after a step.
 //
 // Changes are found by looking, not by being told: every sync compares each
-// transform's matrix and each collider's settings with what was built. That is
-// a few dozen nanoseconds per collider and keeps the scene code free to set
-// fields and transforms the way the scene data does.
+// collider's settings with what was built, and each transform's matrix unless
+// the transform's pose version shows it has not moved. That is a few dozen
+// nanoseconds per collider and keeps the scene code free to set fields and
+// transforms the way the scene data does.
 #include <algorithm>
 #include <cmath>
 
@@ -165,13 +166,17 @@ void PhysicsWorld::Impl::PushCollider(ColliderProxy* p) {
         if ((c->gameObject()->layer() & 31) != p->layer || c->isTrigger != p->trigger) p->rebuild = true;
         else if (!SameShape(c->Shape(), p->desc)) p->rebuild = true;
     }
+    // Most colliders have not moved since the last sync: their transform says so.
+    if (!p->rebuild && p->version != 0 && t->PoseVersion() == p->version && c->center == p->center) return;
     const Matrix4& m = t->LocalToWorldMatrix();
     const bool moved = !p->hasMatrix || m != p->matrix || c->center != p->center;
     if (!p->rebuild && moved && glm::abs(t->LossyScale()) != p->scale) p->rebuild = true;
     if (p->rebuild) {
         BuildCollider(p);
+        p->version = t->PoseVersion();
         return;
     }
+    p->version = t->PoseVersion();  // `matrix` is m from here on
     if (!moved) return;
     p->matrix = m;
     if (p->inCompound && !p->body->kinematic && t == p->body->rb->transform() && c->center == p->center) {
@@ -239,6 +244,7 @@ void PhysicsWorld::Impl::BuildBody(BodyProxy* b) {
     b->body->setInterpolationWorldTransform(pose);
     b->matrix = rb->transform()->LocalToWorldMatrix();
     b->hasMatrix = true;
+    b->version = rb->transform()->PoseVersion();
     b->kinematic = rb->isKinematic;
     b->compoundDirty = true;
     b->drag = b->angularDrag = b->dragStep = -1;  // applied below
@@ -363,7 +369,9 @@ void PhysicsWorld::Impl::PushBody(BodyProxy* b) {
         if (b->hasMoveRotation) t->SetRotation(b->moveRotation);
         b->hasMovePosition = b->hasMoveRotation = false;
     }
+    if (b->version != 0 && t->PoseVersion() == b->version) return;  // not moved since the last look
     const Matrix4& m = t->LocalToWorldMatrix();
+    b->version = t->PoseVersion();  // `matrix` is m from here on
     if (b->hasMatrix && m == b->matrix) return;
     b->matrix = m;
     b->hasMatrix = true;
@@ -408,6 +416,7 @@ void PhysicsWorld::Impl::Pull() {
         t->SetPositionAndRotation(p, q);
         b.matrix = t->LocalToWorldMatrix();
         b.hasMatrix = true;
+        b.version = t->PoseVersion();
     }
 }
 

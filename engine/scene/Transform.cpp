@@ -16,6 +16,12 @@ uint64_t gChangeStamp = 0;
 uint64_t Transform::ChangeStamp() { return gChangeStamp; }
 
 namespace {
+uint64_t gPoseVersions = 0;
+}  // namespace
+
+uint64_t Transform::NextPoseVersion() { return ++gPoseVersions; }
+
+namespace {
 uint64_t gHierarchyStamp = 1;
 }  // namespace
 
@@ -30,6 +36,7 @@ void Transform::MarkDirty() const {
     // A dirty node's subtree is dirty already: stop there.
     if (dirty_) return;
     dirty_ = true;
+    poseVersion_ = NextPoseVersion();
     for (Transform* c : children_) c->MarkDirty();
 }
 
@@ -50,8 +57,13 @@ void Transform::SetLocalScale(const Vector3& s) {
 
 const Matrix4& Transform::LocalToWorldMatrix() const {
     if (dirty_) {
-        Matrix4 local = glm::translate(Matrix4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                        glm::scale(Matrix4(1.0f), localScale_);
+        // Translation x rotation x scale, written out: the rotation's columns
+        // scaled, the position as the last column (two products fewer).
+        Matrix4 local = glm::mat4_cast(localRotation_);
+        local[0] *= localScale_.x;
+        local[1] *= localScale_.y;
+        local[2] *= localScale_.z;
+        local[3] = Vector4(localPosition_, 1.0f);
         if (parent_) {
             world_ = parent_->LocalToWorldMatrix() * local;
             worldRotation_ = parent_->Rotation() * localRotation_;

@@ -55,6 +55,11 @@ public:
     // comes or goes, a component is added or destroyed, an object turns
     // active or inactive in the hierarchy. Lists of a subtree's components
     // stay true while it stands still.
+    // A number that stays the same while this transform's world pose stays the
+    // same, and 0 while a change has not been worked out yet. Mirrors that keep
+    // it next to a copy of the matrix know the copy is still true without
+    // comparing it.
+    uint64_t PoseVersion() const { return dirty_ ? 0 : poseVersion_; }
     static uint64_t HierarchyStamp();
     static void TouchHierarchy();
 
@@ -92,6 +97,8 @@ private:
     mutable Matrix4 world_{1.0f};
     mutable Quaternion worldRotation_{1, 0, 0, 0};
     mutable bool dirty_ = true;
+    mutable uint64_t poseVersion_ = NextPoseVersion();
+    static uint64_t NextPoseVersion();
 };
 
 }  // namespace eng

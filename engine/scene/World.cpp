@@ -85,10 +85,7 @@ void World::Frame(float dt) {
             time_.fixedAccumulator -= time_.fixedDeltaTime;
             time_.fixedTime += time_.fixedDeltaTime;
             time_.inFixedStep = true;
-            for (size_t i = 0, n = behaviours_.size(); i < n; ++i)
-                if (Behaviour* b = behaviours_[i];
-                    b && b->enableCalled_ && b->started_ && !(b->missing_ & Behaviour::kNoFixedUpdate))
-                    Faults::Guard("FixedUpdate", [b] { b->FixedUpdate(); });
+            RunBehaviours(0, Behaviour::kNoFixedUpdate, "FixedUpdate", [](Behaviour* b) { b->FixedUpdate(); });
             RunSystems(FramePhase::Physics);
             time_.inFixedStep = false;
         }
@@ -96,17 +93,13 @@ void World::Frame(float dt) {
     }
 
     FlushStarts();
-    for (size_t i = 0, n = behaviours_.size(); i < n; ++i)
-        if (Behaviour* b = behaviours_[i]; b && b->enableCalled_ && b->started_ && !(b->missing_ & Behaviour::kNoUpdate))
-            Faults::Guard("Update", [b] { b->Update(); });
+    RunBehaviours(1, Behaviour::kNoUpdate, "Update", [](Behaviour* b) { b->Update(); });
 
     TickTasks();
     RunSystems(FramePhase::Tasks);
     RunSystems(FramePhase::Tweens);
 
-    for (size_t i = 0, n = behaviours_.size(); i < n; ++i)
-        if (Behaviour* b = behaviours_[i]; b && b->enableCalled_ && b->started_ && !(b->missing_ & Behaviour::kNoLateUpdate))
-            Faults::Guard("LateUpdate", [b] { b->LateUpdate(); });
+    RunBehaviours(2, Behaviour::kNoLateUpdate, "LateUpdate", [](Behaviour* b) { b->LateUpdate(); });
     RunSystems(FramePhase::Late);
 
     ProcessDestroys();
@@ -119,6 +112,32 @@ void World::Frame(float dt) {
 
     systems_.erase(std::remove_if(systems_.begin(), systems_.end(), [](const System& s) { return !s.step; }),
                    systems_.end());
+}
+
+template <class Call>
+void World::RunBehaviours(int list, uint8_t missing, const char* where, Call call) {
+    if (phaseListsStale_) RefreshPhaseLists();
+    const std::vector<uint32_t>& places = phaseLists_[list];
+    for (size_t k = 0, n = places.size(); k < n; ++k) {
+        const uint32_t i = places[k];
+        if (i >= behaviours_.size()) break;
+        Behaviour* b = behaviours_[i];
+        if (!b || !b->enableCalled_ || !b->started_ || (b->missing_ & missing)) continue;
+        Faults::Guard(where, [b, &call] { call(b); });
+        // A class without the callback says so on its first call: leave it out from the next frame on.
+        if (behaviours_[i] == b && (b->missing_ & missing)) phaseListsStale_ = true;
+    }
+}
+
+void World::RefreshPhaseLists() {
+    static constexpr uint8_t kMissing[3] = {Behaviour::kNoFixedUpdate, Behaviour::kNoUpdate, Behaviour::kNoLateUpdate};
+    for (int l = 0; l < 3; ++l) {
+        phaseLists_[l].clear();
+        for (size_t i = 0; i < behaviours_.size(); ++i)
+            if (const Behaviour* b = behaviours_[i]; b && !(b->missing_ & kMissing[l]))
+                phaseLists_[l].push_back(static_cast<uint32_t>(i));
+    }
+    phaseListsStale_ = false;
 }
 
 void World::RunSystems(FramePhase phase) {
@@ -181,6 +200,7 @@ void World::MergePendingBehaviours() {
                          [](const Behaviour* a, const Behaviour* b) { return a->order_ < b->order_; });
     for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->listIndex_ = i;
     behavioursDirty_ = false;
+    phaseListsStale_ = true;
 }
 
 void World::FlushStarts() {

@@ -207,6 +207,9 @@ private:
 
     void RunSystems(FramePhase phase);
     void MergePendingBehaviours();
+    void RefreshPhaseLists();
+    template <class Call>
+    void RunBehaviours(int list, uint8_t missing, const char* where, Call call);
     void FlushStarts();
     void Activate(Component* c);
     void Deactivate(Component* c);
@@ -237,6 +240,10 @@ private:
     std::vector<Behaviour*> behaviours_;
     std::vector<Behaviour*> pendingBehaviours_;
     bool behavioursDirty_ = false;
+    // Per frame callback (FixedUpdate, Update, LateUpdate), the places in
+    // behaviours_ of the behaviours whose class has it: most have only one.
+    std::vector<uint32_t> phaseLists_[3];
+    bool phaseListsStale_ = true;
     bool objectsDirty_ = false;
     std::vector<ObjectId> startQueue_;
     std::vector<ObjectId> awakeQueue_;

@@ -131,9 +131,15 @@ void MiniGameResultManager::Update() {
     const bool video = ads && ads->IsRewardedVideoAvailable();
     SetActive(doubleCoinsFade, !video);
     if (const Roulette* wheel = roulette.Get()) rouletteMultiplier = wheel->CheckResult();
-    const std::string reward = std::to_string(getPointNum * rouletteMultiplier);
-    SetText(rewardText_0, reward);
-    SetText(rewardText_1, reward);
+    std::string reward = std::to_string(getPointNum * rouletteMultiplier);
+    const eng::Component* on[2] = {rewardText_0.Get(), rewardText_1.Get()};
+    if (reward != shownReward_ || on[0] != shownOn_[0] || on[1] != shownOn_[1]) {
+        SetText(rewardText_0, reward);
+        SetText(rewardText_1, reward);
+        shownReward_ = std::move(reward);
+        shownOn_[0] = on[0];
+        shownOn_[1] = on[1];
+    }
     // The development key for next, while the screen is up.
     if (IsShow() && eng::Input::GetKeyDown(eng::KeyCode::N)) ClickNextButton();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/render/ParticleSystem.h"
@@ -67,6 +68,10 @@ protected:
 
 private:
     void HideRecordedObjects();
+    // The reward figure last written to the two reward labels, and the labels
+    // it went to: they are written again only when one of them changes.
+    std::string shownReward_;
+    const eng::Component* shownOn_[2] = {nullptr, nullptr};
 };
 
 }  // namespace game

@@ -83,6 +83,7 @@ struct ColliderProxy : Proxy {
 
     Matrix4 matrix{0.0f};  // transform matrix the pose was taken from
     bool hasMatrix = false;
+    uint64_t version = 0;  // the transform's pose version when `matrix` was last found true
     btTransform pose = btTransform::getIdentity();   // world pose of the shape
     btTransform local = btTransform::getIdentity();  // relative to the body, in its shape
     btTransform sweepFrom = btTransform::getIdentity();
@@ -115,6 +116,7 @@ struct BodyProxy : Proxy {
 
     Matrix4 matrix{0.0f};
     bool hasMatrix = false;
+    uint64_t version = 0;  // as ColliderProxy::version
     bool hasMovePosition = false, hasMoveRotation = false;
     Vector3 movePosition{0, 0, 0};
     Quaternion moveRotation{1, 0, 0, 0};
