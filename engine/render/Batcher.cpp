@@ -73,29 +73,6 @@ ScreenBox BoxOf(const Camera& cam, const Matrix4& viewProj, const DrawItem& item
     return box;
 }
 
-// The distinct textures of a run, in slot order; untextured members take none.
-struct RunTextures {
-    const Texture2D* list[kMaxRunTextures] = {};
-    int count = 0;
-    // False, adding nothing, when the texture would be one too many.
-    bool Add(const Texture2D* t) {
-        if (!t) return true;
-        for (int i = 0; i < count; ++i)
-            if (list[i] == t) return true;
-        if (count == kMaxRunTextures) return false;
-        list[count++] = t;
-        return true;
-    }
-};
-
-// Fills in what the run's members sample and whether they differ.
-void Finish(DrawRun& run, const RunTextures& textures, bool anyLit, bool anyUnlit, bool anyUntextured) {
-    std::copy(textures.list, textures.list + textures.count, run.textures);
-    run.textureCount = textures.count;
-    run.anyLit = anyLit;
-    run.mixed = (anyLit && anyUnlit) || textures.count > 1 || (textures.count == 1 && anyUntextured);
-}
-
 uint8_t SlotOf(const DrawRun& run, const Texture2D* t) {
     for (int i = 0; i < run.textureCount; ++i)
         if (run.textures[i] == t) return static_cast<uint8_t>(i);
@@ -103,6 +80,23 @@ uint8_t SlotOf(const DrawRun& run, const Texture2D* t) {
 }
 
 }  // namespace
+
+bool RunTextures::Add(const Texture2D* t) {
+    if (!t) return true;
+    for (int i = 0; i < count; ++i)
+        if (list[i] == t) return true;
+    if (count == kMaxRunTextures) return false;
+    list[count++] = t;
+    return true;
+}
+
+void FinishRun(DrawRun& run, const Texture2D* const* textures, int count, bool anyLit, bool anyUnlit,
+               bool anyUntextured) {
+    std::copy(textures, textures + count, run.textures);
+    run.textureCount = count;
+    run.anyLit = anyLit;
+    run.mixed = (anyLit && anyUnlit) || count > 1 || (count == 1 && anyUntextured);
+}
 
 bool Mergeable(const BatchState& a, const BatchState& b) {
     return a.cutout == b.cutout && a.cutoff == b.cutoff && a.blend == b.blend && a.depthWrite == b.depthWrite &&
@@ -199,7 +193,7 @@ void PlanRuns(const Camera& camera, std::vector<DrawItem>& items, std::vector<Dr
                 ++j;
             }
         DrawRun run{i, j - i, j - i > 1};
-        Finish(run, textures, anyLit, anyUnlit, anyUntextured);
+        FinishRun(run, textures.list, textures.count, anyLit, anyUnlit, anyUntextured);
         runs.push_back(run);
         i = j;
     }
@@ -253,7 +247,7 @@ void PlanRuns(const Camera& camera, std::vector<DrawItem>& items, std::vector<Dr
             anyUntextured |= !states[m].texture;
         }
         DrawRun run{at, g.members.size(), g.members.size() > 1};
-        Finish(run, g.textures, anyLit, anyUnlit, anyUntextured);
+        FinishRun(run, g.textures.list, g.textures.count, anyLit, anyUnlit, anyUntextured);
         runs.push_back(run);
         at += g.members.size();
     }

@@ -84,6 +84,18 @@ struct DrawRun {
     bool anyLit = false;
 };
 
+// The distinct textures of a run, in slot order; untextured members take none.
+struct RunTextures {
+    const Texture2D* list[kMaxRunTextures] = {};
+    int count = 0;
+    // False, adding nothing, when the texture would be one too many.
+    bool Add(const Texture2D* t);
+};
+
+// Fills in what the run's members sample and whether they differ.
+void FinishRun(DrawRun& run, const Texture2D* const* textures, int count, bool anyLit, bool anyUnlit,
+               bool anyUntextured);
+
 // Reorders `items` as described above and fills `runs` (which cover every
 // item, in order). Calls each renderer's before-draw hook first, since it may
 // change what the draw needs.

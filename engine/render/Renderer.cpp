@@ -252,7 +252,9 @@ struct Renderer::Impl {
                    const Rect& viewport);
     void UseState(const BatchState& s, const DrawRun& run, Program& p);
     void EvictBatches();
-    void DrawParticles(const Camera& cam, const DrawItem* items, size_t count, const Matrix4& viewProj);
+    // `mixed`: the systems' looks differ; what they sample and whether they are lit.
+    void DrawParticles(const Camera& cam, const DrawItem* items, size_t count, const Matrix4& viewProj,
+                       const DrawRun* mixed = nullptr);
     // A particle system's hook runs once per camera, before its material is looked at.
     std::vector<uint8_t> hooked;
     void RunParticleHook(size_t item, const Camera& cam) {
@@ -585,6 +587,20 @@ bool SameParticleLook(const Material& a, const Material& b) {
            a.mainTextureOffset == b.mainTextureOffset && a.GetFloat(kCutoff) == b.GetFloat(kCutoff);
 }
 
+bool InUnitRange(const Color& c) {
+    return c.r >= 0 && c.r <= 1 && c.g >= 0 && c.g <= 1 && c.b >= 0 && c.b <= 1 && c.a >= 0 && c.a <= 1;
+}
+
+// Systems whose looks differ only in colour, texture offset, texture and
+// scaling share a draw too, the way a mixed batch does: each quad then carries
+// its system's colour and offset and the texture it samples, and a scaled
+// effect's corners are moved here as the scaled program would move them.
+bool ParticleLooksMix(const Material& a, const Material& b) {
+    static const std::string kCutoff = "_Cutoff";
+    return a.shader() == b.shader() && a.isTransparent() == b.isTransparent() &&
+           a.GetFloat(kCutoff) == b.GetFloat(kCutoff) && InUnitRange(a.color) && InUnitRange(b.color);
+}
+
 // The material a particle system draws with this frame (its hook may have given it one of its own).
 const Material& ParticleLook(const DrawItem& item) {
     return item.particles->material ? *item.particles->material : *item.material;
@@ -592,7 +608,8 @@ const Material& ParticleLook(const DrawItem& item) {
 
 }  // namespace
 
-void Renderer::Impl::DrawParticles(const Camera& cam, const DrawItem* items, size_t count, const Matrix4& viewProj) {
+void Renderer::Impl::DrawParticles(const Camera& cam, const DrawItem* items, size_t count, const Matrix4& viewProj,
+                                   const DrawRun* mixed) {
     const Transform* ct = cam.transform();
     const Vector3 right = ct->Right(), up = ct->Up(), facing = -ct->Forward();
     size_t quads = 0;
@@ -607,26 +624,50 @@ void Renderer::Impl::DrawParticles(const Camera& cam, const DrawItem* items, siz
         const auto& parts = ps->particles();
         const bool local = ps->simulationSpace == ParticleSimulationSpace::Local;
         const Matrix4& model = ps->transform()->LocalToWorldMatrix();
+        // Drawn with others of another look: its material's part in the vertices.
+        const Material& look = ParticleLook(items[k]);
+        const Color tint = mixed ? look.color : Color::White();
+        const Vector2 scale = mixed ? look.mainTextureScale : Vector2(1, 1);
+        const Vector2 offset = mixed ? look.mainTextureOffset : Vector2(0, 0);
+        uint8_t slot = 0;
+        if (mixed) {
+            slot = kNoTextureSlot;
+            for (int t = 0; t < mixed->textureCount; ++t)
+                if (mixed->textures[t] == look.mainTexture.get()) slot = static_cast<uint8_t>(t);
+        }
+        const uint8_t lit = look.shader() == Material::Shader::Lit ? 1 : 0;
+        static const std::string kCenter = "_Center", kCamera = "_Camera", kCameraInv = "_CameraInv";
+        const bool scaled = mixed && Scaled(look);
+        const Matrix4 toCam = scaled ? look.GetMatrix(kCamera) : Matrix4(1.0f);
+        const Matrix4 fromCam = scaled ? look.GetMatrix(kCameraInv) : Matrix4(1.0f);
+        const Vector3 scaling = scaled ? Vector3(look.GetVector(kScalingName)) : Vector3(1.0f);
+        const Vector3 scaleCentre = scaled ? Vector3(toCam * Vector4(Vector3(look.GetVector(kCenter)), 1.0f)) : Vector3(0.0f);
         for (const Particle& pt : parts) {
             const Vector3 centre = local ? Vector3(model * Vector4(pt.position, 1.0f)) : pt.position;
             const float a = pt.rotation * Mathf::Deg2Rad, ca = std::cos(a), sa = std::sin(a);
             const Vector3 r = (right * ca + up * sa) * pt.size, u = (up * ca - right * sa) * pt.size;
-            const uint8_t col[4] = {GpuResources::ToByte(pt.color.r), GpuResources::ToByte(pt.color.g),
-                                    GpuResources::ToByte(pt.color.b), GpuResources::ToByte(pt.color.a)};
+            const Color pc = mixed ? pt.color * tint : pt.color;
+            const uint8_t col[4] = {GpuResources::ToByte(pc.r), GpuResources::ToByte(pc.g), GpuResources::ToByte(pc.b),
+                                    GpuResources::ToByte(pc.a)};
             for (int c = 0; c < 4; ++c) {
                 GlVertex& v = scratch[q * 4 + c];
-                const Vector3 p = centre + r * kCorner[c][0] + u * kCorner[c][1];
+                Vector3 p = centre + r * kCorner[c][0] + u * kCorner[c][1];
+                if (scaled) {
+                    Vector4 view = toCam * Vector4(p, 1.0f);
+                    view = Vector4(scaleCentre + (Vector3(view) - scaleCentre) * scaling, view.w);
+                    p = Vector3(fromCam * view);
+                }
                 v.pos[0] = p.x;
                 v.pos[1] = p.y;
                 v.pos[2] = p.z;
                 v.normal[0] = facing.x;
                 v.normal[1] = facing.y;
                 v.normal[2] = facing.z;
-                v.uv[0] = kCorner[c][0] + 0.5f;
-                v.uv[1] = kCorner[c][1] + 0.5f;
+                v.uv[0] = (kCorner[c][0] + 0.5f) * scale.x + offset.x;
+                v.uv[1] = (kCorner[c][1] + 0.5f) * scale.y + offset.y;
                 std::memcpy(v.color, col, 4);
-                v.slot = 0;
-                v.lit = 0;
+                v.slot = slot;
+                v.lit = lit;
                 v.pad[0] = v.pad[1] = 0;
             }
             const uint32_t b = static_cast<uint32_t>(q * 4);
@@ -636,7 +677,21 @@ void Renderer::Impl::DrawParticles(const Camera& cam, const DrawItem* items, siz
         }
     }
     const Material& m = ParticleLook(items[0]);
-    const Program* used = UseMaterial(m, Matrix4(1.0f));
+    const Program* used = nullptr;
+    if (mixed) {
+        DrawItem look = items[0];
+        look.material = &m;
+        BatchState state = StateOf(look);
+        state.doubleSided = true;
+        const int variant = (mixed->anyLit ? kLit : 0) | (mixed->textureCount > 0 ? kTextured : 0) |
+                            (state.cutout ? kCutout : 0) | (mixed->mixed ? kMixed : 0);
+        if (Program* p = Use(variant)) {
+            UseState(state, *mixed, *p);
+            used = p;
+        }
+    } else {
+        used = UseMaterial(m, Matrix4(1.0f));
+    }
     if (!used) return;
     const Program& p = *used;
     gl.UniformMatrix4fv(p.mvp, 1, GL_FALSE, glm::value_ptr(viewProj));
@@ -691,20 +746,38 @@ void Renderer::Impl::RenderCamera(const Camera& cam) {
                 continue;
             }
             if (!it.particles) continue;
-            // The systems that follow in their own runs and look the same join this draw.
+            // The systems that follow in their own runs and look the same, or
+            // differ only in what a mixed draw carries, join this draw.
             RunParticleHook(i, cam);
             size_t n = 1;
+            DrawRun mix;  // what the systems sample, once their looks differ
+            bool mixing = false;
+            RunTextures textures;
+            textures.Add(ParticleLook(it).mainTexture.get());
+            bool anyLit = ParticleLook(it).shader() == Material::Shader::Lit, anyUnlit = !anyLit;
+            bool anyUntextured = !ParticleLook(it).mainTexture;
             if (i + 1 == run.first + run.count) {
                 while (r + 1 < runs.size() && !runs[r + 1].batched && runs[r + 1].count == 1 &&
                        items[runs[r + 1].first].particles && !items[runs[r + 1].first].renderer) {
                     const DrawItem& next = items[runs[r + 1].first];
                     RunParticleHook(runs[r + 1].first, cam);
-                    if (!SameParticleLook(ParticleLook(it), ParticleLook(next))) break;
+                    const Material& look = ParticleLook(next);
+                    const bool same = !mixing && SameParticleLook(ParticleLook(it), look);
+                    if (!same) {
+                        RunTextures grown = textures;
+                        if (!ParticleLooksMix(ParticleLook(it), look) || !grown.Add(look.mainTexture.get())) break;
+                        textures = grown;
+                        mixing = true;
+                    }
+                    anyLit |= look.shader() == Material::Shader::Lit;
+                    anyUnlit |= look.shader() != Material::Shader::Lit;
+                    anyUntextured |= !look.mainTexture;
                     ++n;
                     ++r;
                 }
             }
-            DrawParticles(cam, &it, n, viewProj);
+            if (mixing) FinishRun(mix, textures.list, textures.count, anyLit, anyUnlit, anyUntextured);
+            DrawParticles(cam, &it, n, viewProj, mixing ? &mix : nullptr);
             if (n > 1) break;  // that was the last item of this run
         }
     }

@@ -155,7 +155,7 @@ TEST_F(RenderGlTest, BlendingClipRectsAndTextureOffsets) {
     ExpectColorNear(f.At(170, 230), {0, 0, 0}, 0.02f, "scrolled right half");
 }
 
-TEST_F(RenderGlTest, AWorldSpaceEffectGrowsWithItsObjectThroughTheScaledProgram) {
+TEST_F(RenderGlTest, AWorldSpaceEffectGrowsWithItsObjectAloneAndSharingADraw) {
     PixelCamera(Color::Black());
     // Two single 20-pixel particles on objects scaled 3: only the one with the
     // scaling helper is drawn three times as large.
@@ -185,15 +185,25 @@ TEST_F(RenderGlTest, AWorldSpaceEffectGrowsWithItsObjectThroughTheScaledProgram)
     ExpectColorNear(f.At(125, 300), {1, 1, 1}, 0.02f, "scaled particle reaches 30 pixels out");
     ExpectColorNear(f.At(135, 300), {0, 0, 0}, 0.02f, "and no farther");
     EXPECT_NE(systems[1]->material, systems[0]->material);
+    EXPECT_EQ(window_->renderer().stats().drawCalls, 1) << "the two share a draw: the scaled corners move before it";
+
+    // Alone it draws through the scaled program, just as large.
+    systems[0]->gameObject()->SetActive(false);
+    Frames(1);
+    const Frame alone = Render();
+    EXPECT_EQ(window_->renderer().stats().drawCalls, 1);
+    ExpectColorNear(alone.At(125, 300), {1, 1, 1}, 0.02f, "scaled particle alone reaches 30 pixels out");
+    ExpectColorNear(alone.At(135, 300), {0, 0, 0}, 0.02f, "and no farther alone");
+    ExpectColorNear(alone.At(100, 100), {0, 0, 0}, 0.02f, "the plain one is gone");
 }
 
 // Particle systems drawn one after another share a draw when their materials
 // look the same (two materials with equal settings count as one look); a
 // system of another colour keeps its own draw, and every particle keeps its
 // own place and colour.
-TEST_F(RenderGlTest, ParticleSystemsThatLookTheSameShareOneDraw) {
+TEST_F(RenderGlTest, ParticleSystemsOfOneBlendShareOneDrawAndKeepTheirLooks) {
     PixelCamera(Color::Black());
-    auto system = [](const char* name, Vector3 at, Color tint) {
+    auto system = [](const char* name, Vector3 at, Color tint, Material::Shader shader = Material::Shader::UnlitTransparent) {
         GameObject* go = GameObject::Create(name);
         go->transform()->SetPosition(at);
         auto* ps = go->AddComponent<ParticleSystem>();
@@ -204,22 +214,29 @@ TEST_F(RenderGlTest, ParticleSystemsThatLookTheSameShareOneDraw) {
         ps->startSize = 20;
         ps->startLifetime = 100;
         ps->simulationSpace = ParticleSimulationSpace::World;
-        ps->material = Material::Create(Material::Shader::UnlitTransparent, tint);
+        ps->material = Material::Create(shader, tint);
         ps->Emit(1);
         return ps;
     };
-    // The red one is farthest, so it is drawn first and the white two follow each other.
+    // Drawn far to near: the red one, the two white ones, the green-textured one
+    // share a draw (colours and textures ride in the vertices); the additive
+    // blue one blends otherwise and draws on its own.
     system("Red", {200, 240, 5}, {1, 0, 0, 1});
     system("WhiteLow", {60, 100, 0}, Color::White());
     system("WhiteHigh", {60, 380, 0}, Color::White());
+    const uint8_t green[] = {0, 255, 0, 255};
+    system("Green", {200, 100, -1}, Color::White())->material->mainTexture = Texture2D::FromPixels(1, 1, green);
+    system("Blue", {200, 380, -2}, {0, 0, 1, 1}, Material::Shader::Additive);
     Frames(1);
     const Frame f = Render();
     ASSERT_FALSE(f.px.empty());
     EXPECT_EQ(window_->renderer().stats().drawCalls, 2);
-    EXPECT_EQ(window_->renderer().stats().particles, 3);
+    EXPECT_EQ(window_->renderer().stats().particles, 5);
     ExpectColorNear(f.At(60, 100), {1, 1, 1}, 0.02f, "the lower white particle");
     ExpectColorNear(f.At(60, 380), {1, 1, 1}, 0.02f, "the upper white particle");
     ExpectColorNear(f.At(200, 240), {1, 0, 0}, 0.02f, "the red particle");
+    ExpectColorNear(f.At(200, 100), {0, 1, 0}, 0.02f, "the green-textured particle");
+    ExpectColorNear(f.At(200, 380), {0, 0, 1}, 0.02f, "the additive blue particle");
     ExpectColorNear(f.At(60, 240), {0, 0, 0}, 0.02f, "nothing between the white ones");
 }
 
