@@ -76,7 +76,26 @@ const Matrix4& Transform::LocalToWorldMatrix() const {
     return world_;
 }
 
-Matrix4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+Matrix4 Transform::WorldToLocalMatrix() const {
+    const Matrix4& m = LocalToWorldMatrix();
+    // Placing a child in world space inverts its parent's matrix, and the same
+    // few parents (the interface root, a shelf, the stage) take many children a
+    // frame: the last few inverses are kept, by transform and pose version.
+    struct Kept {
+        const Transform* t = nullptr;
+        uint64_t version = 0;
+        Matrix4 inverse{1.0f};
+    };
+    static thread_local Kept kept[4];
+    static thread_local unsigned next = 0;
+    for (const Kept& k : kept)
+        if (k.t == this && k.version == poseVersion_) return k.inverse;
+    Kept& k = kept[next++ & 3u];
+    k.t = this;
+    k.version = poseVersion_;
+    k.inverse = glm::inverse(m);
+    return k.inverse;
+}
 
 Vector3 Transform::Position() const { return Vector3(LocalToWorldMatrix()[3]); }
 
