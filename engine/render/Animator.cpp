@@ -253,25 +253,38 @@ void Animator::Step(float dt) {
     if (current_.empty()) return;
     // One transition a step at most, so a ring of always-true ones cannot spin.
     TryTransitions();
-    if (!HasState(current_)) ++changes_;  // the look-up below makes the state
-    const AnimationClip& clip = states_[current_];
+    const auto [at, made] = states_.try_emplace(current_);  // a missing state is made, as by []
+    if (made) ++changes_;
+    const AnimationClip& clip = at->second;
     const float before = time_;
     time_ += std::max(dt * speed, 0.0f);
+    bool fired = false;
     if (clip.loop) {
         const long passesBefore = static_cast<long>(std::floor(before / clip.length));
         const long passesNow = static_cast<long>(std::floor(time_ / clip.length));
-        for (long i = passesBefore; i < passesNow; ++i) Fire(clip.endEvent);
+        for (long i = passesBefore; i < passesNow; ++i) {
+            Fire(clip.endEvent);
+            fired = true;
+        }
     } else if (before < clip.length && time_ >= clip.length) {
         Fire(clip.endEvent);
+        fired = true;
     }
     if (blendLeft_ > 0) blendLeft_ = std::max(0.0f, blendLeft_ - dt);
-    Apply();
+    // An event may have changed the state: then it is looked up again.
+    if (fired)
+        Apply();
+    else
+        Apply(clip);
 }
 
 void Animator::Apply() {
     auto it = states_.find(current_);
     if (it == states_.end()) return;
-    const AnimationClip& clip = it->second;
+    Apply(it->second);
+}
+
+void Animator::Apply(const AnimationClip& clip) {
     float t = time_ / clip.length;
     t = clip.loop ? t - std::floor(t) : std::min(t, 1.0f);
     AnimationPose p = SampleClip(clip, t);

@@ -135,6 +135,7 @@ private:
     void Enter(const std::string& state, float normalizedTime, float blend);
     void Fire(const std::string& event);
     void Apply();
+    void Apply(const AnimationClip& clip);
 
     std::map<std::string, AnimationClip> states_;
     std::vector<AnimatorTransition> transitions_;
