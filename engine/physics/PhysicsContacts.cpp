@@ -60,26 +60,111 @@ Touch MakeTouch(ColliderProxy* a, ColliderProxy* b) {
     return t;
 }
 
+// Where a convex shape can be during a cast from one pose to another, for
+// leaving out what the cast cannot meet: the shape's own box (in its frame) at
+// the start pose, slid along the path (a cast moves the shape's origin in a
+// straight line), widened by as far as the cast's turn can carry any point of
+// it. A cast only meets what comes within a millimetre of the shape, so an
+// object that this volume misses by more than kClearance on some axis is one
+// the exact cast would not have met either.
+class SweptVolume {
+public:
+    static constexpr float kClearance = 0.01f;  // metres
+
+    SweptVolume(const btConvexShape* shape, const btTransform& from, const btTransform& to) {
+        btVector3 lo, hi;
+        shape->getAabb(btTransform::getIdentity(), lo, hi);
+        const btVector3 centre = (lo + hi) * 0.5f;
+        half_ = (hi - lo) * 0.5f;
+        for (int i = 0; i < 3; ++i) axes_[i] = from.getBasis().getColumn(i);
+        start_ = from * centre;
+        path_ = to.getOrigin() - from.getOrigin();
+        // The turn the cast makes, as Bullet measures it; a point at distance d
+        // from the origin moves by at most min(angle, 2) × d.
+        btVector3 linear, angular;
+        btTransformUtil::calculateVelocity(from, to, 1.0f, linear, angular);
+        const float reach = centre.length() + half_.length();
+        pad_ = std::min(angular.length() * 1.1f + 1e-4f, 2.0f) * reach + kClearance;
+        for (int i = 0; i < 3; ++i) {
+            Extent(btVector3(i == 0, i == 1, i == 2), lo_[i], hi_[i]);
+            Extent(axes_[i], ownLo_[i], ownHi_[i]);
+        }
+    }
+
+    // True when the world box lo..hi lies farther than kClearance from the volume.
+    bool Misses(const btVector3& lo, const btVector3& hi) const {
+        return lo.x() > hi_[0] || lo.y() > hi_[1] || lo.z() > hi_[2] || hi.x() < lo_[0] || hi.y() < lo_[1] ||
+               hi.z() < lo_[2];
+    }
+
+    // True when no point of `o`'s shape comes within kClearance of the volume.
+    bool Misses(const btCollisionObject* o) const {
+        // The object's box in the broadphase holds its shape with room to spare
+        // (and is current: the sweeps refresh the boxes the sync moved first).
+        const btBroadphaseProxy* bp = o->getBroadphaseHandle();
+        if (!bp || Misses(bp->m_aabbMin, bp->m_aabbMax)) return true;
+        // A box, on its own axes and on the swept shape's.
+        const btCollisionShape* s = o->getCollisionShape();
+        if (s->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+        const btTransform& t = o->getWorldTransform();
+        const btVector3 half = static_cast<const btBoxShape*>(s)->getHalfExtentsWithMargin();
+        const btVector3 cols[3] = {t.getBasis().getColumn(0), t.getBasis().getColumn(1), t.getBasis().getColumn(2)};
+        auto apart = [&](const btVector3& axis, float lo, float hi) {
+            const float m = t.getOrigin().dot(axis);
+            const float r = half[0] * std::fabs(cols[0].dot(axis)) + half[1] * std::fabs(cols[1].dot(axis)) +
+                            half[2] * std::fabs(cols[2].dot(axis));
+            return m - r > hi || m + r < lo;
+        };
+        for (int i = 0; i < 3; ++i)
+            if (apart(axes_[i], ownLo_[i], ownHi_[i])) return true;
+        for (const btVector3& axis : cols) {
+            float lo, hi;
+            Extent(axis, lo, hi);
+            if (apart(axis, lo, hi)) return true;
+        }
+        return false;
+    }
+
+private:
+    // The volume's extent along a unit axis, clearance included.
+    void Extent(const btVector3& axis, float& lo, float& hi) const {
+        const float m0 = start_.dot(axis), m1 = m0 + path_.dot(axis);
+        const float r = half_[0] * std::fabs(axes_[0].dot(axis)) + half_[1] * std::fabs(axes_[1].dot(axis)) +
+                        half_[2] * std::fabs(axes_[2].dot(axis)) + pad_;
+        lo = std::min(m0, m1) - r;
+        hi = std::max(m0, m1) + r;
+    }
+
+    btVector3 axes_[3];
+    btVector3 half_, start_, path_;
+    float pad_ = 0;
+    float lo_[3], hi_[3];        // on the world axes
+    float ownLo_[3], ownHi_[3];  // on the shape's own axes
+};
+
 struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
-    SweepCallback(const PhysicsWorld::Impl* i, ColliderProxy* s, std::vector<ColliderProxy*>* h)
-        : impl(i), self(s), hits(h) {}
+    SweepCallback(const PhysicsWorld::Impl* i, ColliderProxy* s, const SweptVolume* v, std::vector<ColliderProxy*>* h)
+        : impl(i), self(s), volume(v), hits(h) {}
     const PhysicsWorld::Impl* impl;
     ColliderProxy* self;
+    const SweptVolume* volume;
     std::vector<ColliderProxy*>* hits;
 
     // Only what addSingleResult could keep is cast against: a pair reports
     // only with a trigger on one side, and a body's own shape holds solids
     // alone (its triggers are objects of their own). A crusher's solid head
     // thus skips the debris it passes through and meets only triggers.
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    bool Wants(const btCollisionObject* o) const {
         if (!o || o == self->object.get()) return false;
         if (self->body && o == self->body->body.get()) return false;
         auto* base = static_cast<const Proxy*>(o->getUserPointer());
         if (!base) return false;
-        if (base->kind == Proxy::Kind::Body) return self->trigger;
+        if (base->kind == Proxy::Kind::Body) return self->trigger && !volume->Misses(o);
         auto* other = static_cast<const ColliderProxy*>(base);
-        if (!(self->trigger || other->trigger) || !impl->Reports(self, other)) return false;
+        if (!(self->trigger || other->trigger)) return false;
+        // What the shape passes far from cannot be met (most of the car wash's
+        // zones, for a car driving through it).
+        if (volume->Misses(o) || !impl->Reports(self, other)) return false;
         // A pair that touched at the last step learns nothing from a sweep: only
         // pairs that were apart are added (a car in its lane zone, step after step).
         Touch key;
@@ -87,6 +172,9 @@ struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
         key.keyB = Key(other->id);
         if (key.keyA > key.keyB) std::swap(key.keyA, key.keyB);
         return !Contains(impl->touching, key);
+    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return Wants(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
@@ -236,9 +324,26 @@ void PhysicsWorld::Impl::Sweep(std::vector<Touch>& swept) {
                            std::fabs(std::fabs(to.getRotation().dot(from.getRotation())) - 1.0f) > 1e-7f;
         if (!moved) continue;
         FlushAabbs();  // the sweep looks at the boxes where everything is now
+        const auto* shape = static_cast<const btConvexShape*>(p->shape.shape.get());
+        const SweptVolume volume(shape, from, to);
+        SweepCallback cb(this, p, &volume, &hits);
+        if (!p->trigger) {
+            // A solid shape meets triggers alone: when none of them is near its
+            // path, there is nothing to cast against and no need to ask Bullet.
+            if (sweepTriggersStale) {
+                sweepTriggers.clear();
+                for (auto& c : colliders)
+                    if (c->trigger && c->object) sweepTriggers.push_back(c->object.get());
+                sweepTriggersStale = false;
+            }
+            if (std::none_of(sweepTriggers.begin(), sweepTriggers.end(), [&](const btCollisionObject* o) {
+                    const btBroadphaseProxy* bp = o->getBroadphaseHandle();
+                    return bp && !volume.Misses(bp->m_aabbMin, bp->m_aabbMax) && cb.Wants(o);
+                }))
+                continue;
+        }
         hits.clear();
-        SweepCallback cb(this, p, &hits);
-        dynamics->convexSweepTest(static_cast<const btConvexShape*>(p->shape.shape.get()), from, to, cb, 0);
+        dynamics->convexSweepTest(shape, from, to, cb, 0);
         for (ColliderProxy* other : hits) swept.push_back(MakeTouch(p, other));
     }
     std::sort(swept.begin(), swept.end(), KeyLess);

@@ -103,6 +103,7 @@ void PhysicsWorld::Impl::DropColliderObject(ColliderProxy* p) {
     if (!p->object) return;
     dynamics->removeCollisionObject(p->object.get());
     p->object.reset();
+    sweepTriggersStale = true;
 }
 
 // --------------------------------------------------------------- colliders
@@ -157,6 +158,7 @@ void PhysicsWorld::Impl::BuildCollider(ColliderProxy* p) {
     }
     dynamics->addCollisionObject(o.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     p->object = std::move(o);
+    sweepTriggersStale = true;
 }
 
 void PhysicsWorld::Impl::PushCollider(ColliderProxy* p) {

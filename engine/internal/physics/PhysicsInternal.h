@@ -193,6 +193,10 @@ struct PhysicsWorld::Impl {
     // Kept between steps so that delivering contacts allocates nothing.
     std::vector<physics_detail::Touch> scratchNow, scratchBefore;
     std::vector<Ref<Behaviour>> scratchReceivers;
+    // The triggers' objects, for sweeps of solid shapes (which meet nothing
+    // else); listed again after a collider object was built or dropped.
+    std::vector<const btCollisionObject*> sweepTriggers;
+    bool sweepTriggersStale = true;
     // Box triggers found overlapping in this step's pair pass: a trigger only
     // asks whether, so these pairs skip Bullet's contact points.
     std::vector<std::pair<physics_detail::ColliderProxy*, physics_detail::ColliderProxy*>> triggerOverlaps;

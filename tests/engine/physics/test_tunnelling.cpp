@@ -68,6 +68,49 @@ TEST_F(TunnellingTest, ThreeUnitsInOneStepStillEntersThenExits) {
     }
 }
 
+// A solid kinematic shape that passes a trigger between two steps (neither pose
+// touches it) still meets it: the sweeps leave out only what the path keeps
+// clear of, on any of the two boxes' axes and through a turn.
+TEST_F(TunnellingTest, SolidShapePassingATriggerInOneStepMeetsIt) {
+    struct Pass {
+        const char* name;
+        Vector3 zoneAt, zoneSize, zoneTurn;  // the trigger (turn: Euler degrees)
+        Vector3 size;                        // the moving box
+        Vector3 from, to, fromTurn, toTurn;  // its two poses
+    };
+    const Pass kPasses[] = {
+        // Straight through a thin wall.
+        {"straight", {0, 0, 0}, {3, 3, 0.05f}, {0, 0, 0}, {1, 1, 1}, {0, 0, -2}, {0, 0, 2}, {}, {}},
+        // A turned thin wall crossed on the diagonal: the boxes' world bounds
+        // overlap along the whole path, only the wall's own axes tell.
+        {"diagonal", {0, 0, 0}, {4, 1, 0.05f}, {0, -45, 0}, {0.4f, 0.4f, 0.4f}, {-1.5f, 0, 1.5f}, {1.5f, 0, -1.5f}, {}, {}},
+        // A long bar turning 40 degrees about its middle sweeps its tip over a
+        // small zone that neither end pose reaches.
+        {"turning bar", {1.69f, 0, 0.62f}, {0.1f, 0.5f, 0.1f}, {0, 0, 0}, {4, 0.1f, 0.1f}, {0, 0, 0}, {0, 0, 0},
+         {0, 0, 0}, {0, -40, 0}},
+    };
+    int n = 0;
+    for (const Pass& c : kPasses) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        const Vector3 at(50.0f * n++, 0, 0);
+        BoxCollider* zone = Box("zone", at + c.zoneAt, c.zoneSize, true);
+        zone->transform()->SetRotation(EulerToQuat(c.zoneTurn));
+        BoxCollider* mover = Box("mover", at + c.from, c.size, false, Body::Kinematic);
+        mover->transform()->SetRotation(EulerToQuat(c.fromTurn));
+        Step(2);
+        ASSERT_EQ(CountPrefix("zone trigger-enter"), 0) << "the start pose is clear of the zone";
+        mover->transform()->SetPositionAndRotation(at + c.to, EulerToQuat(c.toTurn));
+        Step();
+        EXPECT_EQ(Count("zone trigger-enter mover"), 1);
+        Step();
+        EXPECT_EQ(Count("zone trigger-exit mover"), 1) << "the end pose is clear of it too";
+        Destroy(zone->gameObject());
+        Destroy(mover->gameObject());
+        Frames(1);
+    }
+}
+
 TEST_F(TunnellingTest, StrokeAtCrusherSpeedHitsAThinObjectOnce) {
     // Frames at 60 Hz, steps at 50 Hz: the head moves 0.6 units per step and
     // the slab is 0.05 thick, so mostly no step sees them overlap.
