@@ -36,9 +36,11 @@ constexpr const char* kFileName = "crushline.db";
 // is worth a short wait before Save() gives up and keeps its changes for the next try;
 // a longer one would stall the frame the save runs in.
 constexpr int kBusyTimeoutMs = 50;
-// The write-ahead log is folded back into the file after every save and cut to this
-// size, so it never grows past a few saves' worth (unchecked it reached megabytes for
-// a store of twelve kilobytes).
+// The write-ahead log is folded back into the file by the save that brings it to
+// kCheckpointPages pages (a save writes two or three) and cut to kJournalSizeLimit, so
+// it never grows past a few saves' worth (unchecked it reached megabytes for a store of
+// twelve kilobytes). Folding after every save instead costs two more disk syncs a save.
+constexpr int kCheckpointPages = 8;
 constexpr int kJournalSizeLimit = 64 * 1024;
 
 struct StringHash {
@@ -79,6 +81,7 @@ void ConfigureWritable(sqlite3* db) {
     Exec(db, "PRAGMA journal_mode=WAL");
     Exec(db, "PRAGMA synchronous=FULL");
     Exec(db, ("PRAGMA journal_size_limit=" + std::to_string(kJournalSizeLimit)).c_str());
+    sqlite3_wal_autocheckpoint(db, kCheckpointPages);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -191,9 +194,9 @@ public:
             if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
             return Fail(why);
         }
+        // The commit ran the checkpoint if the log had grown to kCheckpointPages (best
+        // effort: one that meets a reader is done by a later save).
         ClearPending();
-        // Best effort: a checkpoint that meets a reader now is done by a later save.
-        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
         return true;
     }
 
@@ -499,6 +502,7 @@ Opened OpenAndCheck(const fs::path& path) {
     }
     if (!Exec(out.db, "PRAGMA synchronous=FULL")) return fail(Classify(sqlite3_extended_errcode(out.db)));
     Exec(out.db, ("PRAGMA journal_size_limit=" + std::to_string(kJournalSizeLimit)).c_str());
+    sqlite3_wal_autocheckpoint(out.db, kCheckpointPages);
 
     if (missing && !Exec(out.db, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)")) {
         return fail(Classify(sqlite3_extended_errcode(out.db)));

@@ -105,38 +105,84 @@ Matrix4 Camera::projectionMatrix() const {
     return p.projection;
 }
 
-Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
-    const Vector4 view = View().view * Vector4(world, 1.0f);
-    const Vector4 clip = projectionMatrix() * view;
+// The conversions' arithmetic, shared by the camera's calls and their frozen
+// forms so that both give the same bits.
+namespace {
+
+Vector3 ViewportOf(const Matrix4& viewMatrix, const Matrix4& projection, const Vector3& world) {
+    const Vector4 view = viewMatrix * Vector4(world, 1.0f);
+    const Vector4 clip = projection * view;
     const float w = clip.w != 0 ? clip.w : 1e-6f;
     return {(clip.x / w + 1) * 0.5f, (clip.y / w + 1) * 0.5f, -view.z};
 }
 
-Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
-    const Vector3 v = WorldToViewportPoint(world);
-    const Rect r = pixelRect();
-    return {r.x + v.x * r.width, r.y + v.y * r.height, v.z};
+Vector3 ScreenOfViewport(const Rect& r, const Vector3& v) { return {r.x + v.x * r.width, r.y + v.y * r.height, v.z}; }
+
+Vector3 ViewportOfScreen(const Rect& r, const Vector3& screen) {
+    const float vx = r.width > 0 ? (screen.x - r.x) / r.width : 0;
+    const float vy = r.height > 0 ? (screen.y - r.y) / r.height : 0;
+    return {vx, vy, screen.z};
 }
 
-Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
+Vector3 WorldOfViewport(bool orthographic, float orthographicSize, float fieldOfView, float aspect,
+                        const Matrix4& cameraToWorld, const Vector3& viewport) {
     const float nx = viewport.x * 2 - 1;
     const float ny = viewport.y * 2 - 1;
     const float d = viewport.z;
     Vector3 view;
     if (orthographic) {
-        view = {nx * orthographicSize * aspect(), ny * orthographicSize, -d};
+        view = {nx * orthographicSize * aspect, ny * orthographicSize, -d};
     } else {
         const float tanHalf = std::tan(fieldOfView * Mathf::Deg2Rad * 0.5f);
-        view = {nx * d * tanHalf * aspect(), ny * d * tanHalf, -d};
+        view = {nx * d * tanHalf * aspect, ny * d * tanHalf, -d};
     }
-    return Vector3(CameraToWorld() * Vector4(view, 1.0f));
+    return Vector3(cameraToWorld * Vector4(view, 1.0f));
+}
+
+}  // namespace
+
+Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
+    return ViewportOf(View().view, projectionMatrix(), world);
+}
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
+    const Vector3 v = WorldToViewportPoint(world);
+    return ScreenOfViewport(pixelRect(), v);
+}
+
+Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
+    return WorldOfViewport(orthographic, orthographicSize, fieldOfView, aspect(), CameraToWorld(), viewport);
 }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
-    const Rect r = pixelRect();
-    const float vx = r.width > 0 ? (screen.x - r.x) / r.width : 0;
-    const float vy = r.height > 0 ? (screen.y - r.y) / r.height : 0;
-    return ViewportToWorldPoint({vx, vy, screen.z});
+    return ViewportToWorldPoint(ViewportOfScreen(pixelRect(), screen));
+}
+
+Camera::WorldToScreenMap Camera::FreezeWorldToScreen() const {
+    WorldToScreenMap m;
+    m.view = View().view;
+    m.projection = projectionMatrix();
+    m.pixels = pixelRect();
+    return m;
+}
+
+Camera::ScreenToWorldMap Camera::FreezeScreenToWorld() const {
+    ScreenToWorldMap m;
+    m.cameraToWorld = CameraToWorld();
+    m.pixels = pixelRect();
+    m.orthographicSize = orthographicSize;
+    m.fieldOfView = fieldOfView;
+    m.aspect = aspect();
+    m.orthographic = orthographic;
+    return m;
+}
+
+Vector3 Camera::WorldToScreenMap::operator()(const Vector3& world) const {
+    return ScreenOfViewport(pixels, ViewportOf(view, projection, world));
+}
+
+Vector3 Camera::ScreenToWorldMap::operator()(const Vector3& screen) const {
+    return WorldOfViewport(orthographic, orthographicSize, fieldOfView, aspect, cameraToWorld, ViewportOfScreen(pixels, screen));
 }
 
 Ray Camera::ScreenPointToRay(const Vector3& screen) const {

@@ -48,6 +48,25 @@ public:
     // The ray from the near plane through a screen point.
     Ray ScreenPointToRay(const Vector3& screen) const;
 
+    // The two screen conversions frozen for the camera as it stands, for code that
+    // converts many points while nothing moves (interface marks over a scene): the
+    // camera's own values, without its look-ups, for as long as the camera, its
+    // transform and the screen stay as they were.
+    struct WorldToScreenMap {
+        Matrix4 view{1.0f}, projection{1.0f};
+        Rect pixels;
+        Vector3 operator()(const Vector3& world) const;
+    };
+    struct ScreenToWorldMap {
+        Matrix4 cameraToWorld{1.0f};
+        Rect pixels;
+        float orthographicSize = 0, fieldOfView = 0, aspect = 1;
+        bool orthographic = false;
+        Vector3 operator()(const Vector3& screen) const;
+    };
+    WorldToScreenMap FreezeWorldToScreen() const;
+    ScreenToWorldMap FreezeScreenToWorld() const;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

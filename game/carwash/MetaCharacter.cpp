@@ -149,7 +149,7 @@ void MetaCharacter::Update() {
         else
             PlayIdleAnimation();
     }
-    if (actionBarRoot && actionBarAnchor) MetaUIManager::PlaceOverStage(actionBarRoot->transform(), actionBarAnchor->Position());
+    if (actionBarRoot && actionBarAnchor) actionBarPin_.Place(actionBarRoot->transform(), actionBarAnchor->Position());
     UpdateTutorialArrow();
 }
 

@@ -38,6 +38,7 @@
 #include "engine/ui/FloatingJoystick.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIMask.h"
+#include "game/carwash/StagePin.h"
 #include "game/core/SingletonCustom.h"
 
 namespace eng {
@@ -136,6 +137,7 @@ protected:
 
 private:
     static bool IsPinching();
+    StagePin actionBarPin_;
     void ShowActionBar(bool show);
     void SetActionBarFill(float fill);
     void Zone(const std::string& tag, eng::Transform* station);

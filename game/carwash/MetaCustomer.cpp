@@ -367,7 +367,7 @@ void MetaCustomer::Update() {
         m->MoveCarWashRegister();
 
     if (MetaSpeechBubble* b = Bubble()) {
-        if (speechBubbleAnchor) MetaUIManager::PlaceOverStage(b->transform(), speechBubbleAnchor->Position());
+        if (speechBubbleAnchor) bubblePin_.Place(b->transform(), speechBubbleAnchor->Position());
         if (currentState_ != LEAVE) {
             const bool front = lineNo_ == 0 && currentState_ == CHECKING_CAR_WASH && lanes->CheckCashRegister();
             const auto type = front ? MetaSpeechBubble::REGISTER : MetaSpeechBubble::CAR_WASH_WAITING;
@@ -375,7 +375,7 @@ void MetaCustomer::Update() {
         }
     }
     if (MetaSpeechBubble* b = goodsCustomerSpeechBubble.Get())
-        if (b->IsShow() && speechBubbleAnchor) MetaUIManager::PlaceOverStage(b->transform(), speechBubbleAnchor->Position());
+        if (b->IsShow() && speechBubbleAnchor) goodsBubblePin_.Place(b->transform(), speechBubbleAnchor->Position());
 }
 
 }  // namespace game

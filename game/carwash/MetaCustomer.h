@@ -15,6 +15,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "game/carwash/StagePin.h"
 
 namespace game {
 
@@ -114,6 +115,7 @@ private:
     AnimationStateType animState_ = IDLE;
     StateType currentState_ = NONE;
     StateType prevState_ = NONE;
+    StagePin bubblePin_, goodsBubblePin_;
 };
 
 }  // namespace game

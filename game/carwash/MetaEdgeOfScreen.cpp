@@ -62,16 +62,6 @@ bool MetaEdgeOfScreen::IsShowIcon(int _index) const {
     return icon && icon->gameObject()->activeSelf();
 }
 
-bool MetaEdgeOfScreen::ToInterface(const eng::Vector3& world, eng::Vector2* out) const {
-    const eng::Camera* cam = targetCamera.Get();
-    const eng::UICamera* ui = eng::UICamera::Find();
-    if (!cam || !ui) return false;
-    const eng::Vector3 s = cam->WorldToScreenPoint(world);
-    const eng::Vector3 p = ui->ScreenToInterface({s.x, s.y});
-    *out = {p.x, p.y};
-    return true;
-}
-
 void MetaEdgeOfScreen::LateUpdate() {
     if (!firstFrame) {
         firstFrame = true;
@@ -83,33 +73,36 @@ void MetaEdgeOfScreen::LateUpdate() {
     }
     const MetaCharacter* chara = MetaCharacter::Instance();
     const MetaUIManager* ui = MetaUIManager::Instance();
-    eng::Vector2 c;
-    if (!chara || !ui || !ToInterface(chara->transform()->Position(), &c)) return;
+    const StagePin::Views views = StagePin::Views::Of(targetCamera.Get(), eng::UICamera::Find());
+    eng::Vector3 c3;
+    if (!chara || !ui || !charaPin_.Project(chara->transform()->Position(), views, &c3)) return;
+    const eng::Vector2 c{c3.x, c3.y};
     TakeCorners();
     const int count = static_cast<int>(std::min(targetList.size(), iconList.size()));
+    if (static_cast<int>(iconPins_.size()) < count) iconPins_.resize(count);
     for (int i = 0; i < count && i < MetaUIManager::SIGN_MAX_NUM; ++i) {
         eng::Sprite* icon = iconList[i].Get();
         const eng::Transform* target = targetList[i].Get();
         if (!icon) continue;
+        StagePin& pin = iconPins_[i];
         const bool noCarLeft = i == MetaUIManager::SIGN_CAR_WASH_REGISTER && MetaGameSaveData::GetNumberOfRemainingCustomers() <= 0;
-        eng::Vector2 t;
-        if (!target || !ui->IsShowSign(static_cast<MetaUIManager::SignType>(i)) || noCarLeft || !ToInterface(target->Position(), &t)) {
-            icon->gameObject()->SetActive(false);
-            continue;
-        }
-        icon->gameObject()->SetActive(true);
+        eng::Vector3 t3;
+        bool show = target && ui->IsShowSign(static_cast<MetaUIManager::SignType>(i)) && !noCarLeft &&
+                    pin.Project(target->Position(), views, &t3);
         // The edge on the station's side, first the upright one, then the level one.
+        // A station on the screen itself (too near the edge crossing) gets no icon.
         eng::Vector2 p;
-        bool hit = c.x < t.x ? Intersect(c, t, rightTopPos, rightBottomPos, &p) : Intersect(c, t, leftTopPos, leftBottomPos, &p);
-        if (!hit) hit = c.y < t.y ? Intersect(c, t, leftTopPos, rightTopPos, &p) : Intersect(c, t, leftBottomPos, rightBottomPos, &p);
-        if (!hit || glm::distance(t, p) < MIN_DISTANCE) {
-            icon->gameObject()->SetActive(false);
-            continue;
+        if (show) {
+            const eng::Vector2 t{t3.x, t3.y};
+            bool hit = c.x < t.x ? Intersect(c, t, rightTopPos, rightBottomPos, &p) : Intersect(c, t, leftTopPos, leftBottomPos, &p);
+            if (!hit) hit = c.y < t.y ? Intersect(c, t, leftTopPos, rightTopPos, &p) : Intersect(c, t, leftBottomPos, rightBottomPos, &p);
+            show = hit && !(glm::distance(t, p) < MIN_DISTANCE);
         }
-        icon->transform()->SetPosition({p.x, p.y, icon->transform()->Position().z});
-        eng::Vector3 local = icon->transform()->LocalPosition();
-        local.z = 0;
-        icon->transform()->SetLocalPosition(local);
+        // Decided before it is switched: an icon switched on and off again in one
+        // frame would only churn the interface's lists.
+        icon->gameObject()->SetActive(show);
+        if (!show) continue;
+        pin.Put(icon->transform(), {p.x, p.y, icon->transform()->Position().z});
         const bool overInterface = uiLeftTopPos.x < p.x && p.x < uiRightBottomPos.x && uiRightBottomPos.y < p.y && p.y < uiLeftTopPos.y;
         icon->SetColor(eng::Color(1, 1, 1, overInterface ? 0.5f : 1.0f));
     }

@@ -11,6 +11,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Sprite.h"
+#include "game/carwash/StagePin.h"
 
 namespace game {
 
@@ -43,7 +44,10 @@ protected:
 private:
     void TakeCorners();
     void HideAll();
-    bool ToInterface(const eng::Vector3& world, eng::Vector2* out) const;
+
+    // The character's point, and per icon its station's point and the icon itself.
+    StagePin charaPin_;
+    std::vector<StagePin> iconPins_;
 };
 
 }  // namespace game

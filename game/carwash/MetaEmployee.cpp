@@ -71,7 +71,7 @@ void MetaEmployee::Update() {
     if (IsOpenDialog()) return;
     if (state_ != ACTION) PlayIdleAnimation();
     if (actionBarRoot && actionBarAnchor)
-        MetaUIManager::PlaceOverStage(actionBarRoot->transform(), actionBarAnchor->Position(), camera.Get());
+        actionBarPin_.Place(actionBarRoot->transform(), actionBarAnchor->Position(), camera.Get());
 }
 
 void MetaEmployee::OnTriggerEnter(eng::Collider*) { actionTimeCount = 0; }

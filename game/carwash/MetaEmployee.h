@@ -20,6 +20,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIMask.h"
+#include "game/carwash/StagePin.h"
 
 namespace eng {
 class Collider;
@@ -84,6 +85,7 @@ private:
 
     StateType state_ = IDLE;
     int jobs_ = 0;
+    StagePin actionBarPin_;
 };
 
 }  // namespace game

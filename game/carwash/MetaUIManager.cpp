@@ -147,7 +147,7 @@ void MetaUIManager::ShowSign(SignType _type, const eng::Vector3& _worldPos) {
     if (_type == SIGN_CAR_WASH_REGISTER)
         sign->SetSprite(MetaGameSaveData::GetNumberOfRemainingCustomers() > 0 ? SIGN_EXCLAMATION : SIGN_NO_CAR);
     sign->gameObject()->SetActive(true);
-    PlaceSign(_type);
+    PlaceSign(_type, StagePin::Views::Current());
 }
 
 void MetaUIManager::HideSign(SignType _type) {
@@ -167,13 +167,14 @@ void MetaUIManager::ShowArrow(ArrowType _type, const eng::Vector3& _worldPos, bo
     if (!arrow || arrow->activeSelf()) return;
     arrowWorldPos[_type] = _worldPos;
     arrow->SetActive(true);
-    PlaceArrow(_type);
+    PlaceArrow(_type, StagePin::Views::Current());
     if (arrow->transform()->ChildCount() > 0) {
         eng::Transform* bob = arrow->transform()->GetChild(0);
         eng::Vector3 p = bob->LocalPosition();
         p.y = 0;
         bob->SetLocalPosition(p);
         eng::Tween::LocalMoveY(bob, -30, 0.5f).SetEase(eng::Ease::InOutQuad).SetLoops(-1, eng::LoopType::PingPong);
+        arrowBobbing_[_type] = true;
     }
 }
 
@@ -181,7 +182,8 @@ void MetaUIManager::HideArrow(ArrowType _type) {
     if (!ValidArrow(_type)) return;
     eng::GameObject* arrow = At(arrowObjects, _type);
     if (!arrow) return;
-    if (arrow->transform()->ChildCount() > 0) eng::Tween::Kill(arrow->transform()->GetChild(0)->gameObject());
+    if (arrowBobbing_[_type] && arrow->transform()->ChildCount() > 0) eng::Tween::Kill(arrow->transform()->GetChild(0)->gameObject());
+    arrowBobbing_[_type] = false;
     arrow->SetActive(false);
 }
 
@@ -237,38 +239,30 @@ void MetaUIManager::PlaceOverStage(eng::Transform* _uiObject, const eng::Vector3
 }
 
 void MetaUIManager::PlaceOverStage(eng::Transform* _uiObject, const eng::Vector3& _worldPos, const eng::Camera* _camera) {
-    if (!_uiObject) return;
-    MetaStageManager* stage = MetaStageManager::Instance();
-    const eng::Camera* shopCam = _camera ? _camera : stage ? stage->camera.Get() : nullptr;
-    const eng::UICamera* ui = eng::UICamera::Find();
-    if (!shopCam || !ui) return;
-    const eng::Vector3 screen = shopCam->WorldToScreenPoint(_worldPos);
-    const eng::Vector3 p = ui->ScreenToInterface({screen.x, screen.y});
-    _uiObject->SetPosition(p);
-    eng::Vector3 local = _uiObject->LocalPosition();
-    local.z = 0;
-    _uiObject->SetLocalPosition(local);
+    StagePin().Place(_uiObject, _worldPos, _camera);
 }
 
-void MetaUIManager::PlaceSign(int i) {
-    if (eng::Sprite* sign = At(signSprites, i)) PlaceOverStage(sign->transform(), signWorldPos[i]);
+void MetaUIManager::PlaceSign(int i, const StagePin::Views& views) {
+    if (eng::Sprite* sign = At(signSprites, i)) signPins_[i].Place(sign->transform(), signWorldPos[i], views);
 }
 
-void MetaUIManager::PlaceArrow(int i) {
-    if (eng::GameObject* arrow = At(arrowObjects, i)) PlaceOverStage(arrow->transform(), arrowWorldPos[i]);
+void MetaUIManager::PlaceArrow(int i, const StagePin::Views& views) {
+    if (eng::GameObject* arrow = At(arrowObjects, i)) arrowPins_[i].Place(arrow->transform(), arrowWorldPos[i], views);
 }
 
 void MetaUIManager::LateUpdate() {
     const MetaStageManager* stage = MetaStageManager::Instance();
+    const StagePin::Views views = StagePin::Views::Current();
+    upgradeBubblePins_.resize(upgradeGoodsShelfSpeechBubbles.size());
     for (int i = 0; i < static_cast<int>(upgradeGoodsShelfSpeechBubbles.size()); ++i) {
         MetaSpeechBubble* bubble = upgradeGoodsShelfSpeechBubbles[i].Get();
         const MetaUpgradeGoodsShelf* spot = stage ? stage->UpgradeGoodsShelf(i) : nullptr;
         if (!bubble || !bubble->IsShow() || !spot) continue;
         const eng::Transform* at = spot->speechBubbleAnchor ? spot->speechBubbleAnchor.Get() : spot->transform();
-        PlaceOverStage(bubble->transform(), at->Position());
+        upgradeBubblePins_[i].Place(bubble->transform(), at->Position(), views);
     }
     for (int i = 0; i < SIGN_MAX_NUM; ++i)
-        if (IsShowSign(static_cast<SignType>(i))) PlaceSign(i);
+        if (IsShowSign(static_cast<SignType>(i))) PlaceSign(i, views);
     if (IsShowSign(SIGN_CAR_WASH_BUTTON_0))
         if (auto* t = TextOf(numberOfCarsIconText)) {
             const CarWashManager* m = CarWashManager::Instance();
@@ -276,7 +270,7 @@ void MetaUIManager::LateUpdate() {
             t->SetText(std::to_string(first ? first->washerNum : 1));
         }
     for (int i = 0; i < ARROW_MAX_NUM; ++i)
-        if (IsShowArrow(static_cast<ArrowType>(i))) PlaceArrow(i);
+        if (IsShowArrow(static_cast<ArrowType>(i))) PlaceArrow(i, views);
 }
 
 }  // namespace game

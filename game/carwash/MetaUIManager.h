@@ -1,10 +1,11 @@
 // What the shop draws in the interface over its 3D stage: the meta-point
 // counter and its count-up, the signs over the stations that need the player,
 // the bobbing guide arrows, the customers' speech bubbles and the confetti that
-// ends a day. Everything that follows a point of the shop is placed through
-// the shop camera into the interface each frame (PlaceOverStage).
+// ends a day. Everything that follows a point of the shop is kept over it
+// through the shop camera and the interface camera (a StagePin each).
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Sprite.h"
+#include "game/carwash/StagePin.h"
 #include "game/core/SingletonCustom.h"
 
 namespace eng {
@@ -107,12 +109,18 @@ protected:
     void LateUpdate() override;
 
 private:
-    void PlaceSign(int i);
-    void PlaceArrow(int i);
+    void PlaceSign(int i, const StagePin::Views& views);
+    void PlaceArrow(int i, const StagePin::Views& views);
     void StartCountUp();
     int ShownPoint() const;
 
     eng::TweenHandle countSound_;
+    std::array<StagePin, SIGN_MAX_NUM> signPins_;
+    std::array<StagePin, ARROW_MAX_NUM> arrowPins_;
+    std::vector<StagePin> upgradeBubblePins_;
+    // Whether an arrow's bob may still run: the stations hide their arrows
+    // every frame, and only a shown arrow has a bob to stop.
+    std::array<bool, ARROW_MAX_NUM> arrowBobbing_{};
 };
 
 }  // namespace game
