@@ -35,6 +35,26 @@ bool NearlySame(const btTransform& a, const btTransform& b) {
     return std::fabs(std::fabs(qa.dot(qb)) - 1.0f) < kLocalTolerance;
 }
 
+// Whether the collider's shape settings are still those its shape was built from.
+bool SameShapeSettings(const ColliderProxy* p) {
+    const Collider::ShapeDesc& d = p->desc;
+    using Type = Collider::ShapeType;
+    switch (p->form) {
+        case ColliderProxy::Form::Box:
+            return d.type == Type::Box && static_cast<const BoxCollider*>(p->collider)->size == d.size;
+        case ColliderProxy::Form::Sphere:
+            return d.type == Type::Sphere && static_cast<const SphereCollider*>(p->collider)->radius == d.radius;
+        case ColliderProxy::Form::Capsule: {
+            const auto* c = static_cast<const CapsuleCollider*>(p->collider);
+            return d.type == Type::Capsule && c->radius == d.radius && c->height == d.height &&
+                   c->direction == d.direction;
+        }
+        case ColliderProxy::Form::Other:
+            break;
+    }
+    return SameShape(p->collider->Shape(), d);
+}
+
 int CompoundIndexOf(const btCompoundShape* compound, const btCollisionShape* shape) {
     for (int i = 0; i < compound->getNumChildShapes(); ++i)
         if (compound->getChildShape(i) == shape) return i;
@@ -163,11 +183,10 @@ void PhysicsWorld::Impl::BuildCollider(ColliderProxy* p) {
 
 void PhysicsWorld::Impl::PushCollider(ColliderProxy* p) {
     Collider* c = p->collider;
-    const Transform* t = c->transform();
-    if (!p->rebuild) {
-        if ((c->gameObject()->layer() & 31) != p->layer || c->isTrigger != p->trigger) p->rebuild = true;
-        else if (!SameShape(c->Shape(), p->desc)) p->rebuild = true;
-    }
+    const Transform* t = p->transform;
+    if (!p->rebuild &&
+        ((c->gameObject()->layer() & 31) != p->layer || c->isTrigger != p->trigger || !SameShapeSettings(p)))
+        p->rebuild = true;
     // Most colliders have not moved since the last sync: their transform says so.
     if (!p->rebuild && p->version != 0 && t->PoseVersion() == p->version && c->center == p->center) return;
     const Matrix4& m = t->LocalToWorldMatrix();

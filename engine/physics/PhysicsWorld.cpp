@@ -178,6 +178,12 @@ void PhysicsWorld::AddCollider(Collider* c) {
     if (c->proxy_) return;
     auto p = std::make_unique<ColliderProxy>();
     p->collider = c;
+    p->transform = c->transform();
+    using Form = ColliderProxy::Form;
+    p->form = dynamic_cast<BoxCollider*>(c)       ? Form::Box
+              : dynamic_cast<SphereCollider*>(c)  ? Form::Sphere
+              : dynamic_cast<CapsuleCollider*>(c) ? Form::Capsule
+                                                  : Form::Other;
     p->id = c->GetInstanceId();
     p->index = impl_->colliders.size();
     p->lastParent = c->transform() ? c->transform()->Parent() : nullptr;

@@ -63,6 +63,11 @@ bool SameShape(const Collider::ShapeDesc& a, const Collider::ShapeDesc& b);
 struct ColliderProxy : Proxy {
     ColliderProxy() : Proxy(Kind::Collider) {}
     Collider* collider = nullptr;
+    Transform* transform = nullptr;  // the collider's own (a component stays on its object)
+    // The collider's class, so that the sync compares the simple shapes'
+    // settings directly instead of asking for a description (every collider,
+    // every step).
+    enum class Form { Box, Sphere, Capsule, Other } form = Form::Other;
     ObjectId id;
     size_t index = 0;  // in Impl::colliders
 

@@ -131,6 +131,63 @@ TEST_F(RaycastTest, EveryShapeIsHitAtItsSurface) {
     }
 }
 
+// The mirror compares each collider's shape settings with what it built, for
+// every kind of shape: a changed field takes effect at the next sync.
+TEST_F(RaycastTest, ShapeSettingsChangedAtRunTimeAreSeen) {
+    struct Case {
+        const char* name;
+        Collider* (*make)(GameObject*);
+        void (*change)(Collider*);
+        float before, after;  // y of the shape's top under the ray, before and after the change
+    };
+    const Case cases[] = {
+        {"box size", [](GameObject* g) -> Collider* { return g->AddComponent<BoxCollider>(); },
+         [](Collider* c) { static_cast<BoxCollider*>(c)->size = {1, 3, 1}; }, 0.5f, 1.5f},
+        {"sphere radius",
+         [](GameObject* g) -> Collider* {
+             auto* s = g->AddComponent<SphereCollider>();
+             s->radius = 0.5f;
+             return s;
+         },
+         [](Collider* c) { static_cast<SphereCollider*>(c)->radius = 0.8f; }, 0.5f, 0.8f},
+        {"capsule height", [](GameObject* g) -> Collider* { return g->AddComponent<CapsuleCollider>(); },
+         [](Collider* c) { static_cast<CapsuleCollider*>(c)->height = 3; }, 1.0f, 1.5f},
+        {"capsule radius",
+         [](GameObject* g) -> Collider* {
+             auto* c = g->AddComponent<CapsuleCollider>();
+             c->direction = 0;
+             return c;
+         },
+         [](Collider* c) { static_cast<CapsuleCollider*>(c)->radius = 0.25f; }, 0.5f, 0.25f},
+        {"capsule direction", [](GameObject* g) -> Collider* { return g->AddComponent<CapsuleCollider>(); },
+         [](Collider* c) { static_cast<CapsuleCollider*>(c)->direction = 2; }, 1.0f, 0.5f},
+        {"hull points",
+         [](GameObject* g) -> Collider* {
+             auto* m = g->AddComponent<MeshCollider>();
+             m->SetPoints({{-1, 0, -1}, {1, 0, -1}, {0, 0, 1}, {0, 0.6f, 0}});
+             return m;
+         },
+         [](Collider* c) { static_cast<MeshCollider*>(c)->SetPoints({{-1, 0, -1}, {1, 0, -1}, {0, 0, 1}, {0, 0.9f, 0}}); },
+         0.6f, 0.9f},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Vector3 at(20.0f * n++, 0, 0);
+        GameObject* go = GameObject::Create(c.name);
+        go->transform()->SetPosition(at);
+        Collider* col = c.make(go);
+        const Ray ray{at + Vector3(0, 10, 0), {0, -1, 0}};
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(ray, &hit));
+        EXPECT_NEAR(hit.point.y, c.before, 0.01f);
+        c.change(col);
+        Physics::SyncTransforms();
+        ASSERT_TRUE(Physics::Raycast(ray, &hit));
+        EXPECT_NEAR(hit.point.y, c.after, 0.01f);
+    }
+}
+
 TEST_F(RaycastTest, CastsSeeThisFramesMovesScalesAndRemovals) {
     BoxCollider* box = Box("box", {5, 0, 0}, {1, 1, 1}, false);
     RaycastHit hit;
