@@ -17,10 +17,13 @@ template <class T>
 class SingletonCustom : public BehaviourExtension {
 public:
     // The single T of the scene, looked up lazily among the active objects.
+    // Asked for thousands of times a frame: one look at the handle when it holds.
     static T* Instance() {
-        if (!instance) instance = eng::FindObjectOfType<T>();
-        if (!instance) eng::Log::Error(eng::TypeName<T>() + "is nothing");
-        return instance.Get();
+        if (T* found = instance.Get()) return found;
+        instance = eng::FindObjectOfType<T>();
+        T* found = instance.Get();
+        if (!found) eng::Log::Error(eng::TypeName<T>() + "is nothing");
+        return found;
     }
 
     // True when this object is the instance; a duplicate destroys its own object.
