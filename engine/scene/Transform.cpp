@@ -28,6 +28,12 @@ uint64_t gHierarchyStamp = 1;
 uint64_t Transform::HierarchyStamp() { return gHierarchyStamp; }
 void Transform::TouchHierarchy() { ++gHierarchyStamp; }
 
+namespace {
+uint64_t gParentStamp = 1;
+}  // namespace
+
+uint64_t Transform::ParentStamp() { return gParentStamp; }
+
 Transform::Transform(const Transform& o)
     : Component(o), localPosition_(o.localPosition_), localRotation_(o.localRotation_), localScale_(o.localScale_) {}
 
@@ -160,6 +166,7 @@ void Transform::Rotate(const Vector3& euler, Space space) {
 void Transform::Detach() {
     if (!parent_) return;
     TouchHierarchy();
+    ++gParentStamp;
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
@@ -167,6 +174,7 @@ void Transform::Detach() {
 
 void Transform::Attach(Transform* parent, int index) {
     TouchHierarchy();
+    ++gParentStamp;
     parent_ = parent;
     if (parent) {
         auto& siblings = parent->children_;

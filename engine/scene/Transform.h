@@ -62,6 +62,10 @@ public:
     uint64_t PoseVersion() const { return dirty_ ? 0 : poseVersion_; }
     static uint64_t HierarchyStamp();
     static void TouchHierarchy();
+    // Goes up whenever any transform gets or loses a parent: a mirror of who
+    // hangs under whom (the physics' bodies and their colliders) stays true
+    // while it stands still.
+    static uint64_t ParentStamp();
 
     void Translate(const Vector3& delta, Space space = Space::Self);
     void Rotate(const Vector3& eulerDegrees, Space space = Space::Self);
