@@ -13,6 +13,11 @@ namespace {
 constexpr int kInputSystemOrder = -1000;
 
 size_t Index(KeyCode key) { return static_cast<size_t>(key); }
+
+// Every button and touch reader asks for the service many times a frame: the
+// last world's answer is kept until that service goes away.
+const World* gLastWorld = nullptr;
+InputService* gLastService = nullptr;
 }  // namespace
 
 InputService::InputService(World& world) : world_(world) {
@@ -23,11 +28,22 @@ InputService::~InputService() {
     sdl_input::Unlisten(sdlListener_);
     if (keyboard_) keyboard_->Finish(TouchScreenKeyboard::Status::LostFocus);
     SetTextInput(false);
+    if (gLastService == this) {
+        gLastService = nullptr;
+        gLastWorld = nullptr;
+    }
 }
 
 InputService* InputService::Current() {
     World* w = World::Current();
-    return w ? w->GetService<InputService>() : nullptr;
+    if (!w) return nullptr;
+    if (w == gLastWorld && gLastService) return gLastService;
+    InputService* s = w->GetService<InputService>();
+    if (s) {
+        gLastWorld = w;
+        gLastService = s;
+    }
+    return s;
 }
 
 void InputService::Push(InputEvent event) { queue_.push_back(std::move(event)); }

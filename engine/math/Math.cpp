@@ -40,6 +40,13 @@ Vector3 QuatToEuler(const Quaternion& q) {
     return {Wrap360(x * Mathf::Rad2Deg), Wrap360(y * Mathf::Rad2Deg), Wrap360(z * Mathf::Rad2Deg)};
 }
 
+float QuatToEulerX(const Quaternion& q) {
+    // extractEulerAngleYXZ's second angle, as it works it out.
+    const glm::mat4 m = glm::mat4_cast(glm::normalize(q));
+    const float c2 = std::sqrt(m[0][1] * m[0][1] + m[1][1] * m[1][1]);
+    return Wrap360(std::atan2(-m[2][1], c2) * Mathf::Rad2Deg);
+}
+
 Quaternion AngleAxis(float degrees, const Vector3& axis) {
     return glm::angleAxis(degrees * Mathf::Deg2Rad, glm::normalize(axis));
 }

@@ -81,6 +81,9 @@ Color Lerp(const Color& a, const Color& b, float t);
 Quaternion EulerToQuat(const Vector3& degrees);
 // Euler degrees of a rotation, each in [0, 360).
 Vector3 QuatToEuler(const Quaternion& q);
+// QuatToEuler(q).x alone, the same bits, without working out the other two
+// (a third of the work): for code that watches one angle every frame.
+float QuatToEulerX(const Quaternion& q);
 Quaternion AngleAxis(float degrees, const Vector3& axis);
 // The rotation that turns +Z toward `forward` with +Y as near `up` as it can be.
 // A zero `forward`, or one along `up`, answers no rotation.

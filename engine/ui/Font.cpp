@@ -185,6 +185,9 @@ const Glyph& Font::GetGlyph(char32_t c, FontStyle style) {
             g.height = h;
             g.atlasX = ax;
             g.atlasY = ay;
+            if (changedFrom_ == changedTo_) changedFrom_ = changedTo_ = ay;
+            changedFrom_ = std::min(changedFrom_, ay);
+            changedTo_ = std::max(changedTo_, ay + h);
             ++version_;
         } else if (!full_) {
             full_ = true;
@@ -215,17 +218,22 @@ std::shared_ptr<Texture2D> Font::texture() {
         textureVersion_ = 0;
     }
     if (textureVersion_ != version_) {
-        if (texture_->width() != atlasWidth_ || texture_->height() != atlasHeight_)
-            texture_->Resize(atlasWidth_, atlasHeight_);
+        // A new or regrown texture takes every row; otherwise only the rows new
+        // glyphs went into (the rest of the atlas is as the texture has it).
+        int from = changedFrom_, to = changedTo_;
+        if (textureVersion_ == 0 || texture_->width() != atlasWidth_ || texture_->height() != atlasHeight_) {
+            if (texture_->width() != atlasWidth_ || texture_->height() != atlasHeight_)
+                texture_->Resize(atlasWidth_, atlasHeight_);
+            from = 0;
+            to = atlasHeight_;
+        }
         // Our rows run top down; the texture's bottom up.
         const size_t row = static_cast<size_t>(atlasWidth_) * 4;
-        std::vector<unsigned char> flipped(pixels_.size());
-        for (int y = 0; y < atlasHeight_; ++y)
-            std::copy_n(&pixels_[static_cast<size_t>(atlasHeight_ - 1 - y) * row], row,
-                        &flipped[static_cast<size_t>(y) * row]);
-        texture_->SetPixels(0, 0, atlasWidth_, atlasHeight_, flipped.data());
+        for (int y = std::max(from, 0); y < std::min(to, atlasHeight_); ++y)
+            texture_->SetPixels(0, atlasHeight_ - 1 - y, atlasWidth_, 1, &pixels_[static_cast<size_t>(y) * row]);
         texture_->Apply();
         textureVersion_ = version_;
+        changedFrom_ = changedTo_ = 0;
     }
     return texture_;
 }

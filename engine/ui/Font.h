@@ -100,6 +100,8 @@ private:
     std::shared_ptr<Texture2D> texture_;
     std::shared_ptr<Material> material_;
     uint64_t textureVersion_ = 0;
+    // Atlas rows (top down) whose pixels changed since the texture took them.
+    int changedFrom_ = 0, changedTo_ = 0;
 };
 
 }  // namespace eng

@@ -17,7 +17,7 @@ void DuckObj::Update() {
     hitInterval = std::max(0.0f, hitInterval - dt);
     eng::Rigidbody* rb = rigid.Get();
     if (!rb) return;
-    if (transform()->LocalEulerAngles().x <= 250.0f) {
+    if (eng::QuatToEulerX(transform()->LocalRotation()) <= 250.0f) {
         rb->AddTorque({-RETURN_SPIN * dt, 0, 0}, eng::ForceMode::Impulse);
     } else if (const float wx = rb->angularVelocity().x; wx < 0) {
         rb->SetAngularVelocity({std::fabs(wx) < STILL_SPIN ? 0.0f : -wx * 0.5f, 0, 0});

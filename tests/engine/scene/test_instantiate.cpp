@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
+#include <vector>
+
 #include "engine/scene/World.h"
 #include "support/Headless.h"
 
@@ -146,6 +150,23 @@ TEST(EulerAngles, RoundTripInTheGamesOrder) {
     // z first, then x, then y: a point on x turned (90 about z) then (90 about y).
     const Vector3 p = EulerToQuat({0, 90, 90}) * Vector3(1, 0, 0);
     EXPECT_NEAR(p.y, 1.0f, 1e-5f);
+}
+
+// The x angle alone must be the very same float, or a decision taken on it
+// (a duck righting itself past 250 degrees) would change the game.
+TEST(EulerAngles, TheXAngleAloneIsTheSameBits) {
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> any(-1.0f, 1.0f);
+    std::vector<Quaternion> cases = {Quaternion(1, 0, 0, 0), EulerToQuat({90, 0, 0}), EulerToQuat({270, 0, 0}),
+                                     EulerToQuat({250, 10, 5}), EulerToQuat({0, 180, 0}), Quaternion(0, 1, 0, 0),
+                                     Quaternion(-1, 0, 0, 0), Quaternion(2, 0.5f, 0, 0)};
+    for (int i = 0; i < 2000; ++i) cases.emplace_back(any(rng), any(rng), any(rng), any(rng));
+    int differ = 0;
+    for (const Quaternion& q : cases) {
+        const float all = QuatToEuler(q).x, alone = QuatToEulerX(q);
+        differ += std::memcmp(&all, &alone, sizeof all) != 0;
+    }
+    EXPECT_EQ(differ, 0);
 }
 
 }  // namespace

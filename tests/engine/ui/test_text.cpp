@@ -224,3 +224,29 @@ TEST_F(LabelTest, TextsRebuildWhenTheGlyphAtlasGrows) {
     // The texture follows: it has the atlas's new size.
     EXPECT_EQ(font->texture()->height(), font->atlasHeight());
 }
+
+// The texture takes only the rows new glyphs went into; after every round of
+// new glyphs (one of them growing the atlas) it must still be the whole atlas,
+// turned bottom up.
+TEST_F(LabelTest, TheAtlasTextureHoldsEveryGlyphAfterEachRound) {
+    auto font = Font::Load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    ASSERT_TRUE(font);
+    std::string cyrillic, latin;
+    for (char32_t c = 0x400; c < 0x500; ++c) AppendUtf8(cyrillic, c);
+    for (char32_t c = 0x100; c < 0x180; ++c) AppendUtf8(latin, c);
+    const int height = font->atlasHeight();
+    for (const std::string& round : {std::string("Hello"), std::string("xyz 0123"), cyrillic + latin, std::string("QW")}) {
+        SCOPED_TRACE(round.substr(0, 8));
+        for (char32_t c : DecodeUtf8(round)) font->GetGlyph(c);
+        const auto texture = font->texture();
+        ASSERT_EQ(texture->width(), font->atlasWidth());
+        ASSERT_EQ(texture->height(), font->atlasHeight());
+        const size_t row = static_cast<size_t>(font->atlasWidth()) * 4;
+        int wrong = 0;
+        for (int y = 0; y < font->atlasHeight(); ++y)
+            wrong += !std::equal(&font->AtlasPixels()[y * row], &font->AtlasPixels()[y * row] + row,
+                                 &texture->pixels()[(font->atlasHeight() - 1 - y) * row]);
+        EXPECT_EQ(wrong, 0) << "rows differ";
+    }
+    EXPECT_GT(font->atlasHeight(), height) << "the test needs the atlas to grow";
+}
