@@ -18,35 +18,51 @@ bool SameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
-// The camera fields its conversions read besides its transform's pose.
-using Lens = std::array<float, 9>;
+// Everything a camera's conversions read: its world pose and its fields.
+using Lens = std::array<float, 16>;
+constexpr size_t kPoseValues = 7;
+void FieldsOf(const eng::Camera* c, float* out) {
+    const float f[] = {c->orthographic ? 1.0f : 0.0f, c->orthographicSize, c->fieldOfView, c->nearClipPlane, c->farClipPlane,
+                       c->rect.x, c->rect.y, c->rect.width, c->rect.height};
+    std::memcpy(out, f, sizeof f);
+}
 Lens LensOf(const eng::Camera* c) {
-    return {c->orthographic ? 1.0f : 0.0f, c->orthographicSize, c->fieldOfView, c->nearClipPlane, c->farClipPlane,
-            c->rect.x, c->rect.y, c->rect.width, c->rect.height};
+    const eng::Transform* t = c->transform();
+    const eng::Vector3 p = t->Position();
+    const eng::Quaternion q = t->Rotation();
+    Lens l{p.x, p.y, p.z, q.w, q.x, q.y, q.z};
+    FieldsOf(c, &l[kPoseValues]);
+    return l;
 }
 
-// A transform whose pose version has not moved has the same world pose.
-uint64_t PoseOf(const eng::Transform* t) {
-    t->LocalToWorldMatrix();
-    return t->PoseVersion();
-}
+// A camera as the last views were taken from it. A pose version that has not
+// moved means the same pose; one that moved may still come with the same
+// values (the interface camera is driven to the same place every frame).
+struct LensKey {
+    const eng::Camera* camera = nullptr;
+    uint64_t pose = 0;
+    Lens lens{};
 
-// What the last views were taken from.
-struct Source {
-    const eng::Camera* shop = nullptr;
-    uint64_t shopPose = 0;
-    Lens shopLens{};
-    const eng::UICamera* ui = nullptr;
-    uint64_t hierarchy = 0;  // the interface camera's components stand while it does
-    const eng::Camera* uiCamera = nullptr;
-    uint64_t uiPose = 0;
-    Lens uiLens{};
-    int width = 0, height = 0;
-
-    bool operator==(const Source& o) const {
-        return shop == o.shop && shopPose == o.shopPose && SameBits(shopLens, o.shopLens) && ui == o.ui &&
-               hierarchy == o.hierarchy && uiCamera == o.uiCamera && uiPose == o.uiPose && SameBits(uiLens, o.uiLens) &&
-               width == o.width && height == o.height;
+    void Take(const eng::Camera* c) {
+        camera = c;
+        pose = 0;
+        if (!c) return;
+        c->transform()->LocalToWorldMatrix();
+        pose = c->transform()->PoseVersion();
+        lens = LensOf(c);
+    }
+    bool Holds(const eng::Camera* c) {
+        if (c != camera) return false;
+        if (!c) return true;
+        float fields[Lens().size() - kPoseValues];
+        FieldsOf(c, fields);
+        if (std::memcmp(fields, &lens[kPoseValues], sizeof fields) != 0) return false;
+        const eng::Transform* t = c->transform();
+        t->LocalToWorldMatrix();
+        if (t->PoseVersion() == pose) return true;
+        if (!SameBits(LensOf(c), lens)) return false;
+        pose = t->PoseVersion();
+        return true;
     }
 };
 
@@ -58,8 +74,12 @@ bool SameConversions(const StagePin::Views& a, const StagePin::Views& b) {
            SameBits(a.ui.aspect, b.ui.aspect) && a.ui.orthographic == b.ui.orthographic;
 }
 
+// The last views and what they were taken from.
 struct Kept {
-    Source source;
+    const eng::UICamera* ui = nullptr;
+    uint64_t hierarchy = 0;  // the interface camera's components stand while it does
+    LensKey shop, uiCamera;
+    int width = 0, height = 0;
     StagePin::Views views;
     uint64_t serials = 0;
 };
@@ -74,31 +94,29 @@ const StagePin::Views& StagePin::Views::Of(const eng::Camera* _shop, const eng::
     static const Views none;
     if (!_shop || !_ui) return none;
     Kept& k = Last();
-    Source s;
-    s.shop = _shop;
-    s.shopPose = PoseOf(_shop->transform());
-    s.shopLens = LensOf(_shop);
-    s.ui = _ui;
-    s.hierarchy = eng::Transform::HierarchyStamp();
-    s.uiCamera = k.source.ui == _ui && k.source.hierarchy == s.hierarchy ? k.source.uiCamera : _ui->camera();
-    if (s.uiCamera) {
-        s.uiPose = PoseOf(s.uiCamera->transform());
-        s.uiLens = LensOf(s.uiCamera);
+    const uint64_t stamp = eng::Transform::HierarchyStamp();
+    const eng::Camera* uiCamera = k.ui == _ui && k.hierarchy == stamp ? k.uiCamera.camera : _ui->camera();
+    const int width = eng::Screen::Width(), height = eng::Screen::Height();
+    if (k.views.serial != 0 && k.ui == _ui && width == k.width && height == k.height && k.shop.Holds(_shop) &&
+        k.uiCamera.Holds(uiCamera)) {
+        k.hierarchy = stamp;
+        return k.views;
     }
-    s.width = eng::Screen::Width();
-    s.height = eng::Screen::Height();
-    if (k.views.serial != 0 && s == k.source) return k.views;
-
     Views v;
     v.shop = _shop->FreezeWorldToScreen();
-    if (s.uiCamera) {
+    if (uiCamera) {
         v.uiHasCamera = true;
         v.uiDepth = -_ui->transform()->Position().z;
-        v.ui = s.uiCamera->FreezeScreenToWorld();
+        v.ui = uiCamera->FreezeScreenToWorld();
     }
     v.serial = k.views.serial != 0 && SameConversions(v, k.views) ? k.views.serial : ++k.serials;
     k.views = v;
-    k.source = s;
+    k.ui = _ui;
+    k.hierarchy = stamp;
+    k.shop.Take(_shop);
+    k.uiCamera.Take(uiCamera);
+    k.width = width;
+    k.height = height;
     return k.views;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UICamera.h"
+#include "game/debug/StrikeZone.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/SceneManager.h"
 #include "game/flow/TitleScene.h"
@@ -276,10 +277,7 @@ bool AutoPlayer::ObjectUnderCrusher() {
     for (size_t i = 0; i < row.size(); ++i) {
         CrushObject* o = row[i].Get();
         if (!o || o->HP() <= 0 || !o->boxCollider) continue;
-        const eng::Bounds b = o->boxCollider->bounds();
-        const bool xOverlap = b.max().x > h.min().x && b.min().x < h.max().x;
-        const bool zOverlap = b.max().z + lead > h.min().z && b.min().z < h.max().z;
-        if (!xOverlap || !zOverlap) continue;
+        if (SurelyMissesStrike(*o->boxCollider.Get(), h, lead) || !UnderStrike(o->boxCollider->bounds(), h, lead)) continue;
         const eng::ObjectId id = o->GetInstanceId();
         if (!Contains(judged_, id)) {
             judged_.push_back(id);

@@ -41,6 +41,11 @@ void DuckList::Update() {
     const eng::Transform* goalCurve = goalCurveAnchor.Get();
     const eng::Transform* startCurve = startCurveAnchor.Get();
     const float step = MOVE_SPEED * eng::Time::DeltaTime();
+    // The anchors stand beside the ducks: where they are is read once a frame.
+    const float goalX = goal ? goal->Position().x : 0;
+    const float startX = start ? start->Position().x : 0;
+    const float goalCurveX = goalCurve ? goalCurve->Position().x : 0;
+    const float startCurveX = startCurve ? startCurve->Position().x : 0;
     for (const auto& ref : duckList) {
         eng::GameObject* duck = ref.Get();
         if (!duck) continue;
@@ -49,9 +54,9 @@ void DuckList::Update() {
         p.x -= step;
         t->SetLocalPosition(p);
 
-        if (goal && start && t->Position().x < goal->Position().x) {
+        if (goal && start && t->Position().x < goalX) {
             eng::Vector3 w = t->Position();
-            w.x = start->Position().x;
+            w.x = startX;
             t->SetPosition(w);
             t->SetLocalPosition({start->LocalPosition().x, 0, 0});
             t->SetLocalRotation(eng::Quaternion(1, 0, 0, 0));
@@ -59,10 +64,10 @@ void DuckList::Update() {
             Bob(duck);
         }
         const float x = t->Position().x;
-        if (goalCurve && x < goalCurve->Position().x)
-            SetLocalZAngle(t, (goalCurve->Position().x - x) * LEAN_PER_UNIT);
-        else if (startCurve && x > startCurve->Position().x)
-            SetLocalZAngle(t, (startCurve->Position().x - x) * LEAN_PER_UNIT);
+        if (goalCurve && x < goalCurveX)
+            SetLocalZAngle(t, (goalCurveX - x) * LEAN_PER_UNIT);
+        else if (startCurve && x > startCurveX)
+            SetLocalZAngle(t, (startCurveX - x) * LEAN_PER_UNIT);
     }
 }
 

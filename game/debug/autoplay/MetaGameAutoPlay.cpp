@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/Transform.h"
@@ -49,19 +51,58 @@ constexpr double kIdleLimit = 40, kVisitLimit = 900;
 // still shopping once the day's cars are done.
 constexpr double kCelebrate = 1.5, kSettleLimit = 20, kBuyLimit = 30;
 
+// The colliders under a station, as a search finds them. The zones are looked
+// for many times a frame: each station's list is kept while nothing a search
+// of the scene could find has changed.
+const std::vector<eng::Collider*>& CollidersUnder(const eng::Component* station) {
+    struct Kept {
+        const eng::Component* station = nullptr;
+        uint64_t stamp = 0;
+        std::vector<eng::Collider*> colliders;
+    };
+    static std::vector<Kept> kept;
+    const uint64_t stamp = eng::Transform::HierarchyStamp();
+    for (Kept& k : kept)
+        if (k.station == station) {
+            if (k.stamp != stamp) {
+                station->gameObject()->GetComponentsInChildren(k.colliders);
+                k.stamp = stamp;
+            }
+            return k.colliders;
+        }
+    // Stations of scenes long gone are dropped now and then.
+    if (kept.size() >= 64) kept.clear();
+    kept.push_back({station, stamp, station->gameObject()->GetComponentsInChildren<eng::Collider>()});
+    return kept.back().colliders;
+}
+
 // The middle of the zone (the trigger tagged `tag`) under a station.
-eng::Transform* ZoneOf(const eng::Component* station, const std::string& tag) {
+eng::Transform* ZoneOf(const eng::Component* station, std::string_view tag) {
     if (!station) return nullptr;
-    for (eng::Collider* c : station->gameObject()->GetComponentsInChildren<eng::Collider>())
+    for (eng::Collider* c : CollidersUnder(station))
         if (c->isTrigger && c->gameObject()->CompareTag(tag)) return c->transform();
     return station->transform();
 }
+
+// "MetaGoodsShelf_2" and the like, each made once.
+struct NumberedTag {
+    const char* base;
+    std::vector<std::string> made;
+    const std::string& operator()(int k) {
+        static std::string scratch;
+        if (k < 0) return scratch = base + std::to_string(k);
+        while (static_cast<int>(made.size()) <= k) made.push_back(base + std::to_string(made.size()));
+        return made[static_cast<size_t>(k)];
+    }
+};
+NumberedTag gButtonTag{"MetaCarWashButton_", {}}, gShelfTag{"MetaGoodsShelf_", {}}, gStockTag{"MetaGoodsStock_", {}},
+    gShelfPadTag{"MetaUpgradeGoodsShelf_", {}};
 
 MetaStageManager* Stage() { return MetaStageManager::Instance(); }
 
 eng::Transform* ButtonZone(int k) {
     MetaStageManager* stage = Stage();
-    return stage ? ZoneOf(stage->WasherButton(k), "MetaCarWashButton_" + std::to_string(k)) : nullptr;
+    return stage ? ZoneOf(stage->WasherButton(k), gButtonTag(k)) : nullptr;
 }
 
 eng::Transform* RegisterZone() {
@@ -76,12 +117,12 @@ eng::Transform* GoodsRegisterZone() {
 
 eng::Transform* ShelfZone(int k) {
     MetaStageManager* stage = Stage();
-    return stage ? ZoneOf(stage->GoodsShelf(k), "MetaGoodsShelf_" + std::to_string(k)) : nullptr;
+    return stage ? ZoneOf(stage->GoodsShelf(k), gShelfTag(k)) : nullptr;
 }
 
 eng::Transform* StockZone(int k) {
     MetaStageManager* stage = Stage();
-    return stage ? ZoneOf(stage->GoodsStock(k), "MetaGoodsStock_" + std::to_string(k)) : nullptr;
+    return stage ? ZoneOf(stage->GoodsStock(k), gStockTag(k)) : nullptr;
 }
 
 const char* const kRowNames[MetaUpgradeManager::ROW_NUM] = {"wash speed", "number of cars", "wash quality", "employment"};
@@ -244,7 +285,7 @@ eng::Transform* MetaGameAutoPlay::ShelfToBuy() const {
     if (bought >= static_cast<int>(stage->goodsShelfs.size()) ||
         MetaGameSaveData::GetHaveMetaPoint() < MetaGameParameters::GOODS_SHELF_PRICE[bought])
         return nullptr;
-    return ZoneOf(stage->UpgradeGoodsShelf(bought), "MetaUpgradeGoodsShelf_" + std::to_string(bought));
+    return ZoneOf(stage->UpgradeGoodsShelf(bought), gShelfPadTag(bought));
 }
 
 void MetaGameAutoPlay::WalkToward(AutoPlayer& player, const eng::Vector3& place) {
