@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/app/Application.h"
 #include "engine/app/StateDigest.h"
@@ -254,12 +255,34 @@ eng::Bounds StrikeBounds(eng::Collider* head) {
     eng::GameObject* part = crusher ? crusher->obj.Get() : nullptr;
     if (!part) return b;
     eng::Transform* t = part->transform();
+    // Asked every frame of play while the crusher rests: the last answer holds
+    // while the head's box, the part's pose (its version) and the crush pose do.
+    struct Last {
+        eng::Bounds rest, strike;
+        const eng::Transform* part = nullptr;
+        uint64_t pose = 0;
+        eng::Vector3 crushPos{0}, crushRot{0};
+    };
+    static Last last;
+    t->LocalToWorldMatrix();
+    const uint64_t pose = t->PoseVersion();
+    const eng::Vector3 crushPos = crusher->CrushLocalPos(), crushRot = crusher->CrushRot();
+    auto same = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+    if (last.part == t && last.pose == pose && same(last.rest, b) && same(last.crushPos, crushPos) &&
+        same(last.crushRot, crushRot))
+        return last.strike;
+    last.part = t;
+    last.pose = pose;
+    last.rest = b;
+    last.crushPos = crushPos;
+    last.crushRot = crushRot;
     const eng::Matrix4 parent = t->Parent() ? t->Parent()->LocalToWorldMatrix() : eng::Matrix4(1.0f);
     const eng::Matrix4 crushed = parent * glm::translate(eng::Matrix4(1.0f), crusher->CrushLocalPos()) *
                                  glm::mat4_cast(eng::EulerToQuat(crusher->CrushRot())) *
                                  glm::scale(eng::Matrix4(1.0f), t->LocalScale());
     const eng::Vector4 local = t->WorldToLocalMatrix() * eng::Vector4(b.center, 1.0f);
     b.center = eng::Vector3(crushed * local);
+    last.strike = b;
     return b;
 }
 

@@ -301,7 +301,18 @@ void MainScene::UpdateProgressBar() {
         }
     }
     const int percent = ProgressPercent(d, maxObjectNum);
-    SetText(progressText, std::to_string(percent) + "%");
+    eng::Component* shown = progressText.Get();
+    if (!shown) {
+        progressTexted_ = nullptr;
+    } else if (shown->GetInstanceId() != progressTextId_) {
+        progressTextId_ = shown->GetInstanceId();
+        progressTexted_ = dynamic_cast<eng::Texted*>(shown);
+    }
+    // Written when it reads otherwise: most frames the share has not moved.
+    if (progressTexted_) {
+        const std::string text = std::to_string(percent) + "%";
+        if (progressTexted_->GetText() != text) progressTexted_->SetText(text);
+    }
     const ClearType next = NextClearType(CurrentClearType, percent);
     if (next == CurrentClearType) return;
     CurrentClearType = next;

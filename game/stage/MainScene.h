@@ -20,6 +20,10 @@
 #include "game/core/SingletonCustom.h"
 #include "game/save/GameSaveData.h"
 
+namespace eng {
+class Texted;
+}  // namespace eng
+
 namespace game {
 
 class DailyBonus;
@@ -128,6 +132,10 @@ private:
     bool isClear = false;
     bool isCanOperate = false;
     bool isBoss = false;
+    // The progress text's text component, found once per component (the bar
+    // writes it every frame of play).
+    eng::ObjectId progressTextId_;
+    eng::Texted* progressTexted_ = nullptr;
 };
 
 }  // namespace game

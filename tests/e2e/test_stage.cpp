@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "content/GameContent.h"
 #include "content/Settings.h"
@@ -184,7 +186,12 @@ TEST_F(StageE2E, ALevelPlayedByTapsPaysTheCoinsAndStarsItEarned) {
     ASSERT_EQ(GameManager::Instance()->CurrentState(), GameManager::TITLE);
     StartLevel();
     ResultManager* result = ResultManager::Instance();
+    // The bar's figure follows the breaks from a fresh 0% (not level 1's 80%).
+    EXPECT_EQ(TextOf(main->progressText), "0%");
+    std::vector<std::string> figures;
     for (int f = 0; f < 60 * 40 && GameManager::Instance()->CurrentState() == GameManager::MAIN; ++f) {
+        const std::string shown = TextOf(main->progressText);
+        if (figures.empty() || figures.back() != shown) figures.push_back(shown);
         const eng::Bounds h = Head();
         bool under = false;
         for (auto& o : Stage()->ObjectList()) {
@@ -197,6 +204,9 @@ TEST_F(StageE2E, ALevelPlayedByTapsPaysTheCoinsAndStarsItEarned) {
             Frames(1);
     }
     ASSERT_EQ(GameManager::Instance()->CurrentState(), GameManager::RESULT);
+    EXPECT_EQ(figures.front(), "0%");
+    EXPECT_EQ(figures.back(), "100%");
+    EXPECT_GE(figures.size(), 5u);
     EXPECT_EQ(main->CurrentClearType, MainScene::PER_100);
     EXPECT_TRUE(result->perfectSprite->gameObject()->activeSelf());
     EXPECT_FALSE(result->resultSprite->gameObject()->activeSelf());
