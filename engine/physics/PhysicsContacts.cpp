@@ -36,10 +36,10 @@ Vector3 VelocityOf(const ColliderProxy* p) {
     return b->kinematic ? FromBt(b->body->getLinearVelocity()) : b->stepVelocity;
 }
 
-// A pair in key order (a has the smaller id).
-Touch MakeTouch(ColliderProxy* a, ColliderProxy* b) {
+// Fills in a pair in key order (a has the smaller id), in place: a Touch holds
+// eight handles, and copying a handle asks the object table each time.
+void FillTouch(Touch& t, ColliderProxy* a, ColliderProxy* b) {
     if (Key(a->id) > Key(b->id)) std::swap(a, b);
-    Touch t;
     t.keyA = Key(a->id);
     t.keyB = Key(b->id);
     t.trigger = a->trigger || b->trigger;
@@ -57,6 +57,11 @@ Touch MakeTouch(ColliderProxy* a, ColliderProxy* b) {
     }
     t.velA = VelocityOf(a);
     t.velB = VelocityOf(b);
+}
+
+Touch MakeTouch(ColliderProxy* a, ColliderProxy* b) {
+    Touch t;
+    FillTouch(t, a, b);
     return t;
 }
 
@@ -79,12 +84,20 @@ public:
         for (int i = 0; i < 3; ++i) axes_[i] = from.getBasis().getColumn(i);
         start_ = from * centre;
         path_ = to.getOrigin() - from.getOrigin();
-        // The turn the cast makes, as Bullet measures it; a point at distance d
-        // from the origin moves by at most min(angle, 2) × d.
-        btVector3 linear, angular;
-        btTransformUtil::calculateVelocity(from, to, 1.0f, linear, angular);
+        // How far the turn can carry a point at distance d from the origin. Bullet
+        // turns the shape from the one basis to the other about a fixed axis, by
+        // the angle between them (at most that, when it limits a large turn), so
+        // a point moves by at most 2 sin(angle / 2) × d, which is the bases'
+        // difference (Frobenius) over the square root of 2. A turn of more than
+        // 60 degrees is taken as any turn at all (2 × d).
+        float diff = 0;
+        for (int i = 0; i < 3; ++i) {
+            const btVector3 row = to.getBasis()[i] - from.getBasis()[i];
+            diff += row.dot(row);
+        }
+        const float chord = std::sqrt(diff * 0.5f);
         const float reach = centre.length() + half_.length();
-        pad_ = std::min(angular.length() * 1.1f + 1e-4f, 2.0f) * reach + kClearance;
+        pad_ = (chord > 1.0f ? 2.0f : chord * 1.01f + 1e-4f) * reach + kClearance;
         for (int i = 0; i < 3; ++i) {
             Extent(btVector3(i == 0, i == 1, i == 2), lo_[i], hi_[i]);
             Extent(axes_[i], ownLo_[i], ownHi_[i]);
@@ -417,14 +430,14 @@ void PhysicsWorld::Impl::CollectAndDeliver(std::vector<Touch>& swept) {
     static thread_local std::vector<RawPoint> points;
     points.clear();
     for (size_t i = 0; i < entries.size();) {
-        Touch t = MakeTouch(entries[i].a, entries[i].b);
+        Touch& t = now.emplace_back();
+        FillTouch(t, entries[i].a, entries[i].b);
         t.contactBegin = static_cast<uint32_t>(points.size());
         size_t j = i;
         for (; j < entries.size() && entries[j].keyA == t.keyA && entries[j].keyB == t.keyB; ++j)
             points.insert(points.end(), raw.begin() + entries[j].begin,
                           raw.begin() + entries[j].begin + entries[j].count);
         t.contactCount = static_cast<uint32_t>(points.size()) - t.contactBegin;
-        now.push_back(std::move(t));
         i = j;
     }
     bool added = false;

@@ -76,6 +76,11 @@ btVector3 Factors(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyConst
 // ------------------------------------------------------------ attachments
 
 void PhysicsWorld::Impl::ResolveAttachments() {
+    // A collider finds its body again when bodies came or went, when it is new
+    // or lost its body, or when it changed parents; none of that, no look.
+    if (!attachmentsDirty && !attachPending && attachedParents == Transform::ParentStamp()) return;
+    attachPending = false;
+    attachedParents = Transform::ParentStamp();
     const bool all = attachmentsDirty;
     attachmentsDirty = false;
     for (auto& pp : colliders) {

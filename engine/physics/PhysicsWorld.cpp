@@ -190,6 +190,7 @@ void PhysicsWorld::AddCollider(Collider* c) {
     c->proxy_ = p.get();
     c->world_ = this;
     impl_->colliders.push_back(std::move(p));
+    impl_->attachPending = true;
     impl_->structureDirty = true;
 }
 
@@ -244,6 +245,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb) {
         p->rebuild = true;
         p->attachDirty = true;
     }
+    impl_->attachPending = true;
     impl_->RemoveBodyFromWorld(b);
     auto& list = impl_->bodies;
     const size_t i = b->index;

@@ -1,5 +1,6 @@
 #include "engine/render/Animator.h"
 
+#include <cstring>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -300,7 +301,12 @@ void Animator::Apply(const AnimationClip& clip) {
         haveRest_ = true;
     }
     tr->SetLocalPosition(restPosition_ + restRotation_ * p.position);
-    tr->SetLocalRotation(restRotation_ * EulerToQuat(p.euler));
+    if (!haveTurn_ || std::memcmp(&p.euler, &turnEuler_, sizeof turnEuler_) != 0) {
+        turnEuler_ = p.euler;
+        turn_ = EulerToQuat(p.euler);
+        haveTurn_ = true;
+    }
+    tr->SetLocalRotation(restRotation_ * turn_);
     tr->SetLocalScale(restScale_ * p.scale);
 }
 

@@ -159,6 +159,11 @@ private:
     Vector3 restPosition_{0};
     Quaternion restRotation_{1, 0, 0, 0};
     Vector3 restScale_{1};
+    // The last turn applied and its quaternion: most clips hold their turn
+    // (a bob, a stretch), and working it out again each frame gives the same.
+    Vector3 turnEuler_{0};
+    Quaternion turn_{1, 0, 0, 0};
+    bool haveTurn_ = false;
 };
 
 }  // namespace eng

@@ -7,11 +7,40 @@
 namespace eng {
 
 namespace {
-std::vector<MeshRenderer*>& Registry() {
-    static std::vector<MeshRenderer*> all;
-    return all;
+// The renderers in the order they were enabled. Whole screens switch on and off
+// at once, so a renderer that leaves only clears its slot; the list closes up
+// (keeping the order) when it is read or when half of it is gaps.
+struct RendererList {
+    std::vector<MeshRenderer*> slots;
+    size_t gaps = 0;
+};
+
+RendererList& Registry() {
+    static RendererList list;
+    return list;
 }
 }  // namespace
+
+void MeshRenderer::CloseGaps() {
+    RendererList& list = Registry();
+    if (list.gaps == 0) return;
+    size_t kept = 0;
+    for (MeshRenderer* r : list.slots)
+        if (r) {
+            r->listSlot_ = kept;
+            list.slots[kept++] = r;
+        }
+    list.slots.resize(kept);
+    list.gaps = 0;
+}
+
+void MeshRenderer::Unlist() {
+    if (!listed_) return;
+    RendererList& list = Registry();
+    list.slots[listSlot_] = nullptr;
+    listed_ = false;
+    if (++list.gaps > 64 && list.gaps * 2 > list.slots.size()) CloseGaps();
+}
 
 MeshRenderer::MeshRenderer(const MeshRenderer& other)
     : Component(other),
@@ -21,29 +50,23 @@ MeshRenderer::MeshRenderer(const MeshRenderer& other)
       sortingOrder(other.sortingOrder),
       clipRect_(other.clipRect_) {}
 
-MeshRenderer::~MeshRenderer() {
-    if (listed_) {
-        auto& v = Registry();
-        v.erase(std::remove(v.begin(), v.end(), this), v.end());
-    }
-}
+MeshRenderer::~MeshRenderer() { Unlist(); }
 
-const std::vector<MeshRenderer*>& MeshRenderer::All() { return Registry(); }
+const std::vector<MeshRenderer*>& MeshRenderer::All() {
+    CloseGaps();
+    return Registry().slots;
+}
 
 void MeshRenderer::OnEnable() {
     if (!listed_) {
-        Registry().push_back(this);
+        RendererList& list = Registry();
+        listSlot_ = list.slots.size();
+        list.slots.push_back(this);
         listed_ = true;
     }
 }
 
-void MeshRenderer::OnDisable() {
-    if (listed_) {
-        auto& v = Registry();
-        v.erase(std::remove(v.begin(), v.end(), this), v.end());
-        listed_ = false;
-    }
-}
+void MeshRenderer::OnDisable() { Unlist(); }
 
 void MeshRenderer::OnDestroy() { OnDisable(); }
 

@@ -67,6 +67,8 @@ protected:
 
 private:
     friend class UIMask;
+    void Unlist();
+    static void CloseGaps();
     std::optional<Rect> clipRect_;
     // The masks' pass that last limited this renderer and where its limit is
     // in that pass's list (UIMask::ApplyAll gathers each renderer's once).
@@ -74,6 +76,7 @@ private:
     size_t maskSlot_ = 0;
     bool ownsMaterial_ = false;
     bool listed_ = false;
+    size_t listSlot_ = 0;  // where in the registry, while listed
 };
 
 }  // namespace eng

@@ -28,6 +28,12 @@ uint64_t gHierarchyStamp = 1;
 uint64_t Transform::HierarchyStamp() { return gHierarchyStamp; }
 void Transform::TouchHierarchy() { ++gHierarchyStamp; }
 
+namespace {
+uint64_t gParentStamp = 1;
+}  // namespace
+
+uint64_t Transform::ParentStamp() { return gParentStamp; }
+
 Transform::Transform(const Transform& o)
     : Component(o), localPosition_(o.localPosition_), localRotation_(o.localRotation_), localScale_(o.localScale_) {}
 
@@ -55,25 +61,22 @@ void Transform::SetLocalScale(const Vector3& s) {
     MarkDirty();
 }
 
-const Matrix4& Transform::LocalToWorldMatrix() const {
-    if (dirty_) {
-        // Translation x rotation x scale, written out: the rotation's columns
-        // scaled, the position as the last column (two products fewer).
-        Matrix4 local = glm::mat4_cast(localRotation_);
-        local[0] *= localScale_.x;
-        local[1] *= localScale_.y;
-        local[2] *= localScale_.z;
-        local[3] = Vector4(localPosition_, 1.0f);
-        if (parent_) {
-            world_ = parent_->LocalToWorldMatrix() * local;
-            worldRotation_ = parent_->Rotation() * localRotation_;
-        } else {
-            world_ = local;
-            worldRotation_ = localRotation_;
-        }
-        dirty_ = false;
+void Transform::Rebuild() const {
+    // Translation x rotation x scale, written out: the rotation's columns
+    // scaled, the position as the last column (two products fewer).
+    Matrix4 local = glm::mat4_cast(localRotation_);
+    local[0] *= localScale_.x;
+    local[1] *= localScale_.y;
+    local[2] *= localScale_.z;
+    local[3] = Vector4(localPosition_, 1.0f);
+    if (parent_) {
+        world_ = parent_->LocalToWorldMatrix() * local;
+        worldRotation_ = parent_->Rotation() * localRotation_;
+    } else {
+        world_ = local;
+        worldRotation_ = localRotation_;
     }
-    return world_;
+    dirty_ = false;
 }
 
 Matrix4 Transform::WorldToLocalMatrix() const {
@@ -97,7 +100,6 @@ Matrix4 Transform::WorldToLocalMatrix() const {
     return k.inverse;
 }
 
-Vector3 Transform::Position() const { return Vector3(LocalToWorldMatrix()[3]); }
 
 void Transform::SetPosition(const Vector3& p) {
     SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
@@ -117,10 +119,6 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
     MarkDirty();
 }
 
-Quaternion Transform::Rotation() const {
-    LocalToWorldMatrix();
-    return worldRotation_;
-}
 
 void Transform::SetRotation(const Quaternion& q) {
     SetLocalRotation(parent_ ? glm::inverse(parent_->Rotation()) * q : q);
@@ -160,6 +158,7 @@ void Transform::Rotate(const Vector3& euler, Space space) {
 void Transform::Detach() {
     if (!parent_) return;
     TouchHierarchy();
+    ++gParentStamp;
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
@@ -167,6 +166,7 @@ void Transform::Detach() {
 
 void Transform::Attach(Transform* parent, int index) {
     TouchHierarchy();
+    ++gParentStamp;
     parent_ = parent;
     if (parent) {
         auto& siblings = parent->children_;

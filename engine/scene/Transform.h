@@ -27,9 +27,12 @@ public:
     Vector3 LocalEulerAngles() const { return QuatToEuler(localRotation_); }
     void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(EulerToQuat(degrees)); }
 
-    Vector3 Position() const;
+    Vector3 Position() const { return Vector3(LocalToWorldMatrix()[3]); }
     void SetPosition(const Vector3& p);
-    Quaternion Rotation() const;
+    Quaternion Rotation() const {
+        LocalToWorldMatrix();
+        return worldRotation_;
+    }
     void SetRotation(const Quaternion& q);
     // Both at once: one look at the parent instead of two.
     void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
@@ -38,7 +41,12 @@ public:
     // Scale in world space as far as a scale can be (exact without skew).
     Vector3 LossyScale() const;
 
-    const Matrix4& LocalToWorldMatrix() const;
+    // Kept until the transform or one above it changes; read many times a frame
+    // (the physics mirror, the cameras, the interface), so the kept case is inline.
+    const Matrix4& LocalToWorldMatrix() const {
+        if (dirty_) Rebuild();
+        return world_;
+    }
     Matrix4 WorldToLocalMatrix() const;
     Vector3 TransformPoint(const Vector3& p) const;
     Vector3 InverseTransformPoint(const Vector3& p) const;
@@ -62,6 +70,10 @@ public:
     uint64_t PoseVersion() const { return dirty_ ? 0 : poseVersion_; }
     static uint64_t HierarchyStamp();
     static void TouchHierarchy();
+    // Goes up whenever any transform gets or loses a parent: a mirror of who
+    // hangs under whom (the physics' bodies and their colliders) stays true
+    // while it stands still.
+    static uint64_t ParentStamp();
 
     void Translate(const Vector3& delta, Space space = Space::Self);
     void Rotate(const Vector3& eulerDegrees, Space space = Space::Self);
@@ -86,6 +98,7 @@ private:
     friend class GameObject;
     friend class World;
     void MarkDirty() const;
+    void Rebuild() const;  // world_ and worldRotation_ from the local values
     void Attach(Transform* parent, int index = -1);
     void Detach();
 

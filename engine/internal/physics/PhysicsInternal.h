@@ -185,6 +185,10 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<physics_detail::ColliderProxy>> colliders;
     std::vector<std::unique_ptr<physics_detail::BodyProxy>> bodies;
     bool attachmentsDirty = false;
+    // A collider waits for its body to be found (new, or its body left), and the
+    // parent stamp the attachments were last found at.
+    bool attachPending = false;
+    uint64_t attachedParents = 0;
     bool structureDirty = false;  // something to build before the next query
     uint64_t syncedStamp = ~0ull;
     uint64_t syncedFrame = ~0ull;

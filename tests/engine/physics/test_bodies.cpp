@@ -180,6 +180,34 @@ TEST_F(BodyTest, DynamicBodyUnderAMovingParentRidesAlong) {
     EXPECT_NEAR(piece->velocity().z, 1.0f, 1e-4f);
 }
 
+TEST_F(BodyTest, ACollidersBodyFollowsItsParentAtRunTime) {
+    // The world has settled (steps without changes) before the plank moves.
+    GameObject* cart = GameObject::Create("cart");
+    cart->transform()->SetPosition({5, 0, 0});
+    Rigidbody* body = cart->AddComponent<Rigidbody>();
+    body->isKinematic = true;
+    BoxCollider* plank = Box("plank", {0, 0, 0}, {1, 1, 1}, false);
+    Step(3);
+    const Ray down{{0, 5, 0}, {0, -1, 0}};
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(down, &hit));
+    EXPECT_EQ(hit.rigidbody, nullptr) << "static to begin with";
+
+    plank->transform()->SetParent(cart->transform());
+    Step();
+    ASSERT_TRUE(Physics::Raycast(down, &hit));
+    EXPECT_EQ(hit.rigidbody, body) << "moved under the cart: part of its body";
+    cart->transform()->Translate({0, 0, 3});
+    Step();
+    EXPECT_FALSE(Physics::Raycast(down, &hit)) << "and it rides along";
+
+    plank->transform()->SetParent(nullptr);
+    plank->transform()->SetPosition({0, 0, 0});
+    Step();
+    ASSERT_TRUE(Physics::Raycast(down, &hit));
+    EXPECT_EQ(hit.rigidbody, nullptr) << "taken off again: static";
+}
+
 TEST_F(BodyTest, CompoundBodyReportsTheChildColliderAndFallsAsOne) {
     // A body on the root, two solid boxes on children.
     Box("floor", {0, -0.5f, 0}, {10, 1, 10}, false);

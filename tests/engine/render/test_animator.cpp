@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/render/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "support/Headless.h"
@@ -105,6 +107,7 @@ TEST_F(AnimatorTest, ClipsMoveTheModelAroundItsRestPose) {
     // Seated: lower than the rest position, and it stays there.
     EXPECT_LT(t->LocalPosition().y, 2.0f - 0.2f);
     EXPECT_NEAR(t->LocalPosition().x, 1.0f, 1e-4f);
+    EXPECT_LT(std::fabs(t->LocalRotation().w), 0.999f) << "leaning into the seat, after an upright idle";
     const Vector3 seated = t->LocalPosition();
     Frames(30);
     EXPECT_EQ(t->LocalPosition(), seated);
@@ -112,6 +115,7 @@ TEST_F(AnimatorTest, ClipsMoveTheModelAroundItsRestPose) {
     anim->Play("IDLE", 0.0f);  // the idle bob starts at rest
     EXPECT_NEAR(t->LocalPosition().y, 2.0f, 1e-4f);
     EXPECT_NEAR(t->LocalScale().y, 1.0f, 1e-4f);
+    EXPECT_NEAR(std::fabs(t->LocalRotation().w), 1.0f, 1e-6f) << "upright again";
 }
 
 // The animator keeps "nothing fires" from frame to frame; whatever could turn

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -92,4 +93,25 @@ TEST_F(DrawOrderTest, ParticlesSortAmongTransparentRenderers) {
     EXPECT_EQ(Order(), (std::vector<std::string>{"glass", "sparks"}));
     ps->sortingOrder = -1;
     EXPECT_EQ(Order(), (std::vector<std::string>{"sparks", "glass"}));
+}
+
+TEST_F(DrawOrderTest, RenderersStayInTheOrderTheyWereEnabledIn) {
+    // Enough of them going off that the list closes its gaps on the way, and
+    // more going off after that.
+    std::vector<MeshRenderer*> rs;
+    for (int i = 0; i < 200; ++i) rs.push_back(Add("r" + std::to_string(i), 1, Material::Shader::Unlit));
+    std::vector<std::string> want;
+    for (int i = 0; i < 200; ++i)
+        if (i % 4 == 3 && i != 3 && i != 7) want.push_back("r" + std::to_string(i));
+    for (int i = 0; i < 200; ++i)
+        if (i % 4 != 3) rs[i]->SetEnabled(false);  // off: out of the list
+    rs[3]->gameObject()->SetActive(false);
+    for (int i = 0; i < 200; i += 8) {
+        rs[i]->SetEnabled(true);  // on again: at the end, in this order
+        want.push_back("r" + std::to_string(i));
+    }
+    world().DestroyImmediate(rs[7]->gameObject());
+    std::vector<std::string> names;
+    for (const MeshRenderer* r : MeshRenderer::All()) names.push_back(r->name());
+    EXPECT_EQ(names, want);
 }
